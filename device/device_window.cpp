@@ -1,0 +1,172 @@
+#include "device/device_window.h"
+
+#include <cmath>
+
+#include "clock/clock.h"
+#include "game/boats.h"
+#include "game/control.h"
+#include "game/miss.h"
+#include "game/scoring.h"
+#include "game/smoke.h"
+#include "game/tick.h"
+#include "game/unloading.h"
+#include "lcd/tables.h"
+#include "lcd/whole_screen.h"
+
+namespace device {
+
+using game::MouseButton;
+using lcd::Item;
+
+Hint hintOf(Item item) {
+    switch (item) {
+        case Item::Im_Front: return {Cursor::Hand, "Click to open"};
+        case Item::Puls_Left: return {Cursor::Help, "Use left arrow key"};
+        case Item::Puls_Right: return {Cursor::Help, "Use right arrow key"};
+        case Item::Puls_GameA: return {Cursor::Hand, "Click to start Game A (hold to view hiscore)"};
+        case Item::Puls_GameB: return {Cursor::Hand, "Click to start Game B (hold to view hiscore)"};
+        case Item::Puls_Time: return {Cursor::Hand, "Click to view current time (hold to view alarm time)"};
+        case Item::Sh_ACL: return {Cursor::Hand, "Click to reset game"};
+        case Item::Sh_Alarm: return {Cursor::Help, "Button disabled"};
+        default: return {};
+    }
+}
+
+DeviceWindow::DeviceWindow(game::Collaborators collaborators, WindowHost& host)
+    : device(collaborators), host_(host) {
+    bindTimers();
+}
+
+void DeviceWindow::bindTimers() {
+    auto& t = device.timers;
+    auto bind = [this](platform::Timer& timer, void (*handler)(game::Device&)) {
+        timer.setHandler([this, handler] { handler(device); });
+    };
+    bind(t.TimerGioco, game::TimerGiocoTimer);
+    bind(t.Timer_Smoke, game::Timer_SmokeTimer);
+    bind(t.TimerPullerDown, game::TimerPullerDownTimer);
+    bind(t.TimerLiberaL, game::TimerLiberaLTimer);
+    bind(t.TimerLiberaR, game::TimerLiberaRTimer);
+    bind(t.Timer_Miss1, game::Timer_Miss1Timer);
+    bind(t.Timer_Miss2, game::Timer_Miss2Timer);
+    bind(t.Timer_Miss3, game::Timer_Miss3Timer);
+    bind(t.Timer_Chance, game::Timer_ChanceTimer);
+    bind(t.TimerBlink, game::TimerBlinkTimer);
+    bind(t.Timer_Clock, clock_display::Timer_ClockTimer);
+}
+
+void DeviceWindow::FormCreate() {
+    // 1. The closed case.
+    ClientWidth = kClosedWidth;
+    host_.setClientWidth(ClientWidth);
+    // 2. The segment tables and Beep are constant lookups (lcd/tables.h,
+    //    sound::Channels::Beep), complete before any channel opens.
+    // 3. Sound: every failure is reported and the later channels still open.
+    sound::openAtStartUp(device.sound);
+    // 4. High scores; a bad value is reported and the other one still read.
+    auto& s = device.state;
+    device.RegIni.openKey();
+    s.HiscoreA = device.RegIni.ReadInteger("", "HiscoreA", s.HiscoreA);
+    s.HiscoreB = device.RegIni.ReadInteger("", "HiscoreB", s.HiscoreB);
+    // 5.
+    s.GameRunning = false;
+    s.Playing = false;
+    s.KeyLatch = false;
+    s.GameMode = game::kGameModeAllLit;
+}
+
+void DeviceWindow::Puls_PlayClick(int screenWidth, int screenHeight) {
+    // trunc, not floor: a screen narrower than the device gives a negative
+    // place rounded toward zero.
+    host_.moveTo(static_cast<int>(std::trunc((screenWidth - kOpenedWidth) / 2.0)),
+                 static_cast<int>(std::trunc((screenHeight - kHeight) / 2.0)));
+}
+
+void DeviceWindow::Im_FrontClick() {
+    auto& scr = device.screen;
+    ClientWidth = kOpenedWidth;
+    host_.setClientWidth(ClientWidth);
+    scr.hide(Item::Im_Front);
+    scr.show(Item::Im_Base);
+    for (Item i : {Item::Puls_Left, Item::Puls_GameA, Item::Puls_GameB, Item::Puls_Time, Item::Puls_Right}) scr.show(i);
+    for (Item i : {Item::Im_SchermoL, Item::Im_SchermoR, Item::Im_SchermoLTop, Item::Im_SchermoRTop}) scr.show(i);
+    for (int p = 1; p <= 4; ++p) scr.show(lcd::NumPos(p));
+    lcd::Riempi_Schermo(scr);
+}
+
+std::optional<Item> DeviceWindow::itemAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= ClientWidth || y >= kHeight) return std::nullopt;
+    for (int i = static_cast<int>(lcd::kItemCount) - 1; i >= 0; --i) {
+        const Item item = static_cast<Item>(i);
+        if (device.screen.visible(item) && lcd::info(item).rect.contains(x, y)) return item;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool isDragArea(Item item) {
+    return item == Item::Im_Base || item == Item::Im_Front || item == Item::Im_SchermoLTop ||
+           item == Item::Im_SchermoRTop;
+}
+
+}  // namespace
+
+void DeviceWindow::dragRecord(int x, int y) {
+    DragX = x;
+    DragY = y;
+}
+
+void DeviceWindow::dragMove(int x, int y) {
+    // Top first, then left; each from the window's place at that moment.
+    const int newTop = host_.top() + y - DragY;
+    host_.moveTo(host_.left(), newTop);
+    host_.moveTo(host_.left() + x - DragX, host_.top());
+}
+
+void DeviceWindow::mouseDown(int x, int y, MouseButton button) {
+    // A further button pressed while one is held goes to the captured item.
+    const auto item = captured_ ? captured_ : itemAt(x, y);
+    if (!item) return;
+    captured_ = item;
+    const auto& r = lcd::info(*item).rect;
+    const int ix = x - r.left, iy = y - r.top;
+    auto& d = device;
+    if (isDragArea(*item)) return dragRecord(ix, iy);
+    switch (*item) {
+        case Item::Puls_GameA: return game::Puls_GameAMouseDown(d, button);
+        case Item::Puls_GameB: return game::Puls_GameBMouseDown(d, button);
+        case Item::Puls_Time: return clock_display::Puls_TimeMouseDown(d, button);
+        case Item::Sh_ACL: return game::Sh_ACLMouseDown(d, button);
+        default: return;
+    }
+}
+
+void DeviceWindow::mouseMove(int x, int y, bool leftHeld) {
+    if (!captured_ || !leftHeld || !isDragArea(*captured_)) return;
+    const auto& r = lcd::info(*captured_).rect;
+    dragMove(x - r.left, y - r.top);
+}
+
+void DeviceWindow::mouseUp(int x, int y, MouseButton button, bool anyButtonStillHeld) {
+    if (!captured_) return;
+    const Item item = *captured_;
+    if (!anyButtonStillHeld) captured_.reset();
+    auto& d = device;
+    switch (item) {
+        case Item::Puls_GameA: return game::Puls_GameAMouseUp(d, button);
+        case Item::Puls_GameB: return game::Puls_GameBMouseUp(d, button);
+        case Item::Puls_Time: return clock_display::Puls_TimeMouseUp(d, button);
+        case Item::Sh_ACL: return game::Sh_ACLMouseUp(d, button);
+        case Item::Im_Front:
+            if (button == MouseButton::Left && lcd::info(item).rect.contains(x, y) && device.screen.visible(item))
+                Im_FrontClick();
+            return;
+        default: return;
+    }
+}
+
+void DeviceWindow::keyDown(int key) { game::FormKeyDown(device, key); }
+void DeviceWindow::keyUp(int key) { game::FormKeyUp(device, key); }
+
+}  // namespace device

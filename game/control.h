@@ -1,0 +1,19 @@
+#pragma once
+// Starting, setting up and stopping games: the Game A and Game B buttons, the
+// reset hole, and the set-up of play.
+#include "game/device.h"
+#include "game/input.h"
+
+namespace game {
+
+void Puls_GameAMouseDown(Device& d, MouseButton button);
+void Puls_GameAMouseUp(Device& d, MouseButton button);
+void Puls_GameBMouseDown(Device& d, MouseButton button);
+void Puls_GameBMouseUp(Device& d, MouseButton button);
+void Sh_ACLMouseDown(Device& d, MouseButton button);
+void Sh_ACLMouseUp(Device& d, MouseButton button);
+
+void Blocca_Timers(Device& d);
+void PreparaGioco(Device& d);
+
+}  // namespace game

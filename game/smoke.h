@@ -1,0 +1,10 @@
+#pragma once
+#include "game/device.h"
+
+namespace game {
+
+// One phase of the smoke rising from the ship.
+void MuoviFumo(Device& d);
+void Timer_SmokeTimer(Device& d);
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+#include "game/device.h"
+
+namespace game {
+
+// The game tick: smoke, shark patrol, one falling column, spawn, sound.
+void TimerGiocoTimer(Device& d);
+
+}  // namespace game

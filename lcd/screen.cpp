@@ -1,0 +1,65 @@
+#include "lcd/screen.h"
+
+#include <cassert>
+
+#include "lcd/tables.h"
+
+namespace lcd {
+
+Screen::Screen() {
+    for (std::size_t i = 0; i < kItemCount; ++i) visible_[i] = initiallyVisible(static_cast<Item>(i));
+}
+
+void Screen::setVisible(Item item, bool on) {
+    bool& v = visible_[slot(item)];
+    if (v == on) return;
+    v = on;
+    changed(item);
+}
+
+bool Screen::anyVisible(std::initializer_list<Item> items) const {
+    for (Item i : items) {
+        if (visible(i)) return true;
+    }
+    return false;
+}
+
+std::optional<int> Screen::slotGlyph(int p) const {
+    assert(p >= 1 && p <= 4);
+    return glyph_[static_cast<std::size_t>(p - 1)];
+}
+
+void Screen::setSlotGlyph(int p, std::optional<int> digit) {
+    assert(p >= 1 && p <= 4);
+    assert(!digit || (*digit >= 0 && *digit <= 9));
+    auto& g = glyph_[static_cast<std::size_t>(p - 1)];
+    if (g == digit) return;
+    g = digit;
+    changed(NumPos(p));
+}
+
+std::string Screen::digits() const {
+    std::string out;
+    for (int p = 1; p <= 4; ++p) {
+        if (!visible(NumPos(p))) out += '.';
+        else if (auto g = slotGlyph(p)) out += static_cast<char>('0' + *g);
+        else out += '_';
+    }
+    return out;
+}
+
+std::string Screen::dump() const {
+    std::string out;
+    for (std::size_t i = 0; i < kItemCount; ++i) {
+        const Item item = static_cast<Item>(i);
+        if (!isTwoColour(item) || !visible_[i]) continue;
+        const std::string_view name = info(item).name;
+        if (name.starts_with("Im_NumPos")) continue;  // told by the digits
+        out.append(name);
+        out += ' ';
+    }
+    out += "digits=" + digits();
+    return out;
+}
+
+}  // namespace lcd

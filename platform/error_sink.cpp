@@ -1,0 +1,10 @@
+#include "platform/error_sink.h"
+
+namespace platform {
+
+std::string errorBoxText(const std::string& text) {
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) return text + ".";
+    return text;
+}
+
+}  // namespace platform

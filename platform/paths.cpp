@@ -1,0 +1,13 @@
+#include "platform/paths.h"
+
+namespace platform {
+
+std::string hostPath(const std::string& gamePath) {
+    std::string out = gamePath;
+    for (char& ch : out) {
+        if (ch == '\\') ch = '/';
+    }
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "sound/channel.h"
+
+#include "platform/paths.h"
+
+namespace sound {
+
+Channel::~Channel() { close(); }
+
+void Channel::open() {
+    close();
+    reportedNotOpen_ = false;
+    if (auto error = backend_.open(slot_, platform::hostPath(FileName))) {
+        errors_.report(error->empty() ? std::string(kUnknownError) : *error);
+        return;
+    }
+    open_ = true;
+}
+
+void Channel::play() {
+    if (!open_) return notOpen();
+    backend_.play(slot_);
+}
+
+void Channel::stop() {
+    if (!open_) return notOpen();
+    backend_.stop(slot_);
+}
+
+void Channel::close() {
+    if (!open_) return;
+    backend_.close(slot_);
+    open_ = false;
+}
+
+void Channel::notOpen() {
+    if (reportedNotOpen_) return;
+    reportedNotOpen_ = true;
+    errors_.report(kNoDeviceOpen);
+}
+
+}  // namespace sound

@@ -1,0 +1,40 @@
+#include "sound/channels.h"
+
+#include <cassert>
+
+namespace sound {
+
+Channel& Channels::Beep(int c) {
+    switch (c) {
+        case 2: return MPlayer_Beep2;
+        case 3: return MPlayer_Beep3;
+        case 4: return MPlayer_Beep4;
+        case 5: return MPlayer_Beep5;
+    }
+    assert(false && "Beep index out of range");
+    return MPlayer_Beep2;
+}
+
+void openAtStartUp(Channels& ch) {
+    const std::pair<Channel*, const char*> files[] = {
+        {&ch.MPlayer_Beep2, kBeep2Wav}, {&ch.MPlayer_Beep3, kBeep3Wav}, {&ch.MPlayer_Beep4, kBeep4Wav},
+        {&ch.MPlayer_Beep5, kBeep5Wav}, {&ch.MPlayer_Miss, kMissWav},
+    };
+    for (auto [channel, file] : files) {
+        channel->FileName = file;
+        channel->open();
+    }
+}
+
+void Blocca_MPlayers(Channels& ch) {
+    for (Channel* c : {&ch.MPlayer_Beep2, &ch.MPlayer_Beep3, &ch.MPlayer_Beep4, &ch.MPlayer_Beep5, &ch.MPlayer_Miss})
+        c->stop();
+}
+
+void switchMissSound(Channels& ch, const char* gamePath) {
+    ch.MPlayer_Miss.FileName = gamePath;
+    ch.MPlayer_Miss.open();
+    ch.MPlayer_Miss.play();
+}
+
+}  // namespace sound

@@ -1,0 +1,33 @@
+#pragma once
+// A settings store in memory that records the writes.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "store/settings_store.h"
+
+namespace testing_support {
+
+class MemoryStore final : public store::SettingsStore {
+public:
+    void openKey() override { opened = true; }
+    int ReadInteger(const std::string&, const std::string& name, int def) override {
+        auto it = values.find(lower(name));
+        return it == values.end() ? def : it->second;
+    }
+    void WriteInteger(const std::string&, const std::string& name, int value) override {
+        values[lower(name)] = value;
+        writes.push_back(name + "=" + std::to_string(value));
+    }
+
+    bool opened = false;
+    std::map<std::string, int> values;  // by lower-case name
+    std::vector<std::string> writes;
+
+    static std::string lower(std::string s) {
+        for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return s;
+    }
+};
+
+}  // namespace testing_support
