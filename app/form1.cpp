@@ -1,0 +1,184 @@
+#include "app/form1.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QToolTip>
+
+#include "lcd/tables.h"
+
+namespace app {
+namespace {
+
+const QColor kBackground(0x45, 0x3D, 0x44);
+
+QRect toQRect(const lcd::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+std::optional<game::MouseButton> toButton(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return game::MouseButton::Left;
+        case Qt::RightButton: return game::MouseButton::Right;
+        case Qt::MiddleButton: return game::MouseButton::Middle;
+        default: return std::nullopt;
+    }
+}
+
+bool isDigitSlot(lcd::Item item) {
+    for (int p = 1; p <= 4; ++p) {
+        if (item == lcd::NumPos(p)) return true;
+    }
+    return false;
+}
+
+int slotNumber(lcd::Item item) {
+    for (int p = 1; p <= 4; ++p) {
+        if (item == lcd::NumPos(p)) return p;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Form1::Form1(const PictureSet& pictures, game::Collaborators collaborators)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      pictures_(pictures),
+      logic_(collaborators, *this),
+      driver_(logic_.device.scheduler) {
+    setWindowTitle(QString::fromUtf8(device::kFormCaption));
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted: no background fill first
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(device::kOpenedWidth, device::kHeight);
+    logic_.device.screen.setListener(this);
+    keys_.keyDown = [this](int key) { driver_.dispatch([this, key] { logic_.keyDown(virtualKeyCode(key)); }); };
+    keys_.keyUp = [this](int key) { driver_.dispatch([this, key] { logic_.keyUp(virtualKeyCode(key)); }); };
+}
+
+Form1::~Form1() { logic_.device.screen.setListener(nullptr); }
+
+void Form1::create() {
+    driver_.dispatch([this] { logic_.FormCreate(); });
+    QWidget::move(left_, top_);
+    show();
+}
+
+void Form1::centreOnScreen() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    driver_.dispatch([this, g] { logic_.Puls_PlayClick(g.width(), g.height()); });
+    // The screen's own origin, for a second monitor that does not start at 0, 0.
+    if (g.topLeft() != QPoint(0, 0)) moveTo(left_ + g.left(), top_ + g.top());
+    raise();
+    activateWindow();
+}
+
+void Form1::setClientWidth(int width) { setFixedSize(width, device::kHeight); }
+
+void Form1::moveTo(int left, int top) {
+    left_ = left;
+    top_ = top;
+    QWidget::move(left, top);
+}
+
+void Form1::itemChanged(lcd::Item item) { update(toQRect(lcd::info(item).rect)); }
+
+void Form1::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRegion& dirty = event->region();
+    painter.fillRect(event->rect(), kBackground);
+    const auto& screen = logic_.device.screen;
+    for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
+        const auto item = static_cast<lcd::Item>(i);
+        if (!screen.visible(item)) continue;
+        const QRect rect = toQRect(lcd::info(item).rect);
+        if (!dirty.intersects(rect)) continue;
+        const QPixmap* picture = nullptr;
+        if (isDigitSlot(item)) {
+            // A slot draws the glyph it was given, or nothing at all.
+            if (auto digit = screen.slotGlyph(slotNumber(item))) picture = pictures_.forItem(lcd::Num(*digit));
+        } else {
+            picture = pictures_.forItem(item);
+        }
+        if (!picture) continue;
+        painter.save();
+        painter.setClipRect(rect);
+        painter.drawPixmap(rect.topLeft(), *picture);
+        painter.restore();
+    }
+}
+
+QPoint Form1::clientPoint(const QMouseEvent* event) const {
+    const QPoint g = event->globalPosition().toPoint();
+    return QPoint(g.x() - left_, g.y() - top_);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    const auto button = toButton(event->button());
+    if (!button) return;
+    const QPoint p = clientPoint(event);
+    driver_.dispatch([&] { logic_.mouseDown(p.x(), p.y(), *button); });
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = clientPoint(event);
+    if (logic_.captured()) {
+        const bool left = event->buttons() & Qt::LeftButton;
+        driver_.dispatch([&] { logic_.mouseMove(p.x(), p.y(), left); });
+    }
+    updateCursor(clientPoint(event));
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event) {
+    const auto button = toButton(event->button());
+    if (!button) return;
+    const QPoint p = clientPoint(event);
+    const bool stillHeld = event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    driver_.dispatch([&] { logic_.mouseUp(p.x(), p.y(), *button, stillHeld); });
+    if (*button == game::MouseButton::Right && onContextMenu) onContextMenu(event->globalPosition().toPoint());
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu opens on the right button's release (above), after the item's
+    // own release handler, not on the press as X11 would have it.
+    event->accept();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) { keys_.press(event->key(), event->isAutoRepeat()); }
+void Form1::keyReleaseEvent(QKeyEvent* event) { keys_.release(event->key(), event->isAutoRepeat()); }
+
+void Form1::focusOutEvent(QFocusEvent* event) {
+    keys_.focusLost();
+    QWidget::focusOutEvent(event);
+}
+
+void Form1::updateCursor(const QPoint& client) {
+    const auto item = logic_.captured() ? logic_.captured() : logic_.itemAt(client.x(), client.y());
+    const auto cursor = item ? device::hintOf(*item).cursor : device::Cursor::Arrow;
+    switch (cursor) {
+        case device::Cursor::Hand: setCursor(Qt::PointingHandCursor); break;
+        case device::Cursor::Help: setCursor(Qt::WhatsThisCursor); break;
+        case device::Cursor::Arrow: unsetCursor(); break;
+    }
+}
+
+bool Form1::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const auto item = logic_.itemAt(help->pos().x(), help->pos().y());
+        const auto hint = item ? device::hintOf(*item) : device::Hint{};
+        if (hint.text.empty()) {
+            QToolTip::hideText();
+            e->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), QString::fromUtf8(hint.text.data(), static_cast<int>(hint.text.size())),
+                               this, toQRect(lcd::info(*item).rect));
+        }
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#include "app/jpeg_decode.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace pictures {
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf escape;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void onError(j_common_ptr cinfo) {
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->escape, 1);
+}
+
+// A warning (a cut-off file, a corrupt segment) would give a half-grey
+// picture; it is kept and counted as a failure instead of printed.
+void onMessage(j_common_ptr cinfo) {
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+}
+
+// Larger than any picture of the program by far; a header claiming more is
+// refused before anything is allocated.
+constexpr long kMaxPixels = 4096L * 4096L;
+
+}  // namespace
+
+bool decodeJpeg(const std::uint8_t* data, std::size_t size, RgbImage& out, std::string& error) {
+    if (!data || size == 0) {
+        error = "Empty JPEG data";
+        return false;
+    }
+    jpeg_decompress_struct cinfo{};
+    ErrorManager err{};
+    cinfo.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = onError;
+    err.pub.output_message = onMessage;
+    // Locals touched after setjmp returns a second time live outside its frame.
+    RgbImage image;
+    if (setjmp(err.escape)) {
+        jpeg_destroy_decompress(&cinfo);
+        error = err.message;
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    if (cinfo.image_width == 0 || cinfo.image_height == 0 ||
+        static_cast<long>(cinfo.image_width) * static_cast<long>(cinfo.image_height) > kMaxPixels) {
+        jpeg_destroy_decompress(&cinfo);
+        error = "Unsupported JPEG size";
+        return false;
+    }
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    image.width = static_cast<int>(cinfo.output_width);
+    image.height = static_cast<int>(cinfo.output_height);
+    image.rgb.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3u);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image.rgb.data() + static_cast<std::size_t>(cinfo.output_scanline) * image.width * 3u;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    const bool damaged = err.pub.num_warnings > 0;
+    jpeg_destroy_decompress(&cinfo);
+    if (damaged) {
+        error = err.message;
+        return false;
+    }
+    out = std::move(image);
+    return true;
+}
+
+}  // namespace pictures

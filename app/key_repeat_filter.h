@@ -1,0 +1,40 @@
+#pragma once
+// Turns the toolkit's key events into what a held key gives the game: one
+// key-down, further key-downs for the automatic repeats, and one key-up when
+// the key is really let go. Under X11 a held key arrives as release/press
+// pairs, not all of them flagged as repeats, so a release is held back for a
+// few milliseconds and dropped when a press of the same key follows.
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace app {
+
+class KeyRepeatFilter : public QObject {
+public:
+    static constexpr int kHoldBackMs = 8;
+
+    KeyRepeatFilter();
+    void press(int key, bool autoRepeat);
+    void release(int key, bool autoRepeat);
+    // The window lost the keyboard: every key still down counts as released,
+    // so none stays stuck.
+    void focusLost();
+
+    std::function<void(int key)> keyDown;
+    std::function<void(int key)> keyUp;
+
+private:
+    void releaseNow(int key);
+    std::set<int> held_;
+    std::set<int> pendingRelease_;
+    QTimer holdBack_;
+};
+
+// The virtual-key code the game's handlers expect for a toolkit key.
+int virtualKeyCode(int qtKey);
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// The error box. Shown after the failing handler has returned (never as a
+// modal loop inside it, where timers would run handlers within the handler),
+// one box on screen at a time, and a message identical to one already on
+// screen or waiting is not stacked again.
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "platform/error_sink.h"
+
+class QMessageBox;
+
+namespace app {
+
+class MessageBoxSink final : public QObject, public platform::ErrorSink {
+public:
+    void report(const std::string& text) override;
+    // Messages shown so far (for the trace and for tests).
+    int shownCount() const { return shown_; }
+    QMessageBox* current() const { return box_; }
+    // Lets a test or the trace see each message as it is shown.
+    std::function<void(const std::string&)> onShow;
+
+private:
+    void showNext();
+    std::deque<std::string> waiting_;
+    std::string onScreen_;
+    QPointer<QMessageBox> box_;
+    int shown_ = 0;
+};
+
+}  // namespace app

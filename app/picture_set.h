@@ -1,0 +1,31 @@
+#pragma once
+// Every picture of the windows, decoded once at start-up into the form the
+// painter draws fastest. A picture that cannot be loaded is listed in
+// errors() and simply not drawn.
+#include <QPixmap>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "lcd/catalogue.h"
+
+namespace app {
+
+class PictureSet {
+public:
+    void load();
+    // The picture of a catalogue item, or nullptr (no artwork, or not loaded).
+    const QPixmap* forItem(lcd::Item item) const;
+    // A picture of the companion windows by component name ("Im_Piccina", "Im_Foto", "icon").
+    QPixmap named(const std::string& component) const;
+    const std::vector<std::string>& errors() const { return errors_; }
+
+private:
+    std::array<QPixmap, lcd::kItemCount> items_;
+    std::map<std::string, QPixmap> named_;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace app

@@ -1,0 +1,144 @@
+#include "app/form1.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "lcd/tables.h"
+#include "support/fake_audio.h"
+#include "support/memory_store.h"
+
+using lcd::Item;
+
+namespace {
+
+QPoint centreOf(Item item) {
+    const auto& r = lcd::info(item).rect;
+    return {r.left + r.width / 2, r.top + r.height / 2};
+}
+
+// The device window with fake sound and store, at a place on the screen.
+struct Window {
+    testing_support::FakeAudio audio;
+    testing_support::MemoryStore store;
+    platform::FixedTimeSource time;
+    platform::RecordingErrorSink errors;
+    app::PictureSet pictures;
+    std::unique_ptr<app::Form1> form;
+
+    Window() {
+        pictures.load();
+        form = std::make_unique<app::Form1>(pictures, game::Collaborators{audio, store, time, errors});
+        form->create();
+        form->moveTo(40, 30);
+    }
+    const lcd::Screen& screen() { return form->logic().device.screen; }
+    void click(Item item, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(form.get(), b, {}, centreOf(item)); }
+    void openCase() { click(Item::Im_Front); }
+};
+
+}  // namespace
+
+TEST(Form1Window, StartsAsTheBorderlessClosedCaseOffScreen) {
+    testing_support::FakeAudio audio;
+    testing_support::MemoryStore store;
+    platform::FixedTimeSource time;
+    platform::RecordingErrorSink errors;
+    app::PictureSet pictures;
+    app::Form1 form(pictures, game::Collaborators{audio, store, time, errors});
+    form.create();
+    EXPECT_EQ(form.size(), QSize(386, 416));
+    EXPECT_EQ(form.pos(), QPoint(-800, -450));
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form.windowTitle(), "Kestrune (Vorlanth) Simulator 1.00");
+}
+
+TEST(Form1Window, AClickOnTheCaseOpensTheDeviceAndLightsTheScreen) {
+    Window w;
+    w.openCase();
+    EXPECT_EQ(w.form->size(), QSize(766, 416));
+    EXPECT_FALSE(w.screen().visible(Item::Im_Front));
+    EXPECT_TRUE(w.screen().visible(Item::Im_Man21));
+    EXPECT_EQ(w.screen().digits(), "1200");
+}
+
+TEST(Form1Window, DraggingWithTheLeftButtonMovesTheWindowAndTheRightButtonDoesNot) {
+    Window w;
+    w.openCase();
+    const QPoint start(400, 20);
+    QTest::mousePress(w.form.get(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(w.form.get(), start + QPoint(25, 15));
+    QTest::mouseRelease(w.form.get(), Qt::LeftButton, {}, start + QPoint(25, 15));
+    EXPECT_EQ(w.form->pos(), QPoint(65, 45));
+    EXPECT_EQ(w.form->logic().DragX, 400);
+
+    QTest::mousePress(w.form.get(), Qt::RightButton, {}, QPoint(300, 12));
+    EXPECT_EQ(w.form->logic().DragX, 300) << "the right button still records the point";
+    QMouseEvent move(QEvent::MouseMove, QPointF(340, 40), w.form->mapToGlobal(QPointF(340, 40)), Qt::NoButton,
+                     Qt::RightButton, {});
+    QApplication::sendEvent(w.form.get(), &move);
+    QTest::mouseRelease(w.form.get(), Qt::RightButton, {}, QPoint(340, 40));
+    EXPECT_EQ(w.form->pos(), QPoint(65, 45));
+}
+
+TEST(Form1Window, ButtonsShowTheirPressedLookOnlyForTheLeftButton) {
+    Window w;
+    w.openCase();
+    QTest::mousePress(w.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameB));
+    EXPECT_FALSE(w.screen().visible(Item::Puls_GameB));
+    QTest::mouseRelease(w.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameB));
+    EXPECT_TRUE(w.screen().visible(Item::Puls_GameB));
+    QTest::mousePress(w.form.get(), Qt::RightButton, {}, centreOf(Item::Puls_Time));
+    EXPECT_TRUE(w.screen().visible(Item::Puls_Time));
+    QTest::mouseRelease(w.form.get(), Qt::RightButton, {}, centreOf(Item::Puls_Time));
+}
+
+TEST(Form1Window, TheArrowKeysShowThePressedLookOfTheirButtons) {
+    Window w;
+    w.openCase();
+    QTest::keyPress(w.form.get(), Qt::Key_Left);
+    EXPECT_FALSE(w.screen().visible(Item::Puls_Left));
+    QTest::keyRelease(w.form.get(), Qt::Key_Left);
+    QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4);
+    EXPECT_TRUE(w.screen().visible(Item::Puls_Left));
+}
+
+TEST(Form1Window, PaintsEachVisibleItemsPictureAndNothingOfHiddenOnes) {
+    Window w;
+    w.openCase();
+    ASSERT_TRUE(w.pictures.forItem(Item::Im_SchermoL)) << "artwork missing";
+    // Opaque segment lit: its own picture, grey and ink, covers the screen.
+    const QImage lit = w.form->grab().toImage();
+    const auto& boat = lcd::info(Item::Im_Boat1).rect;
+    const QImage boatPic = w.pictures.forItem(Item::Im_Boat1)->toImage();
+    for (int y = 0; y < boat.height; ++y)
+        for (int x = 0; x < boat.width; ++x)
+            ASSERT_EQ(lit.pixel(boat.left + x, boat.top + y), boatPic.pixel(x, y)) << x << "," << y;
+    // After a Game A press the screen is clear: the blank screen picture shows through.
+    QTest::mousePress(w.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));
+    const QImage clear = w.form->grab().toImage();
+    const QImage screenPic = w.pictures.forItem(Item::Im_SchermoL)->toImage();
+    const auto& scr = lcd::info(Item::Im_SchermoL).rect;
+    for (int y = 0; y < boat.height; ++y)
+        for (int x = 0; x < boat.width; ++x)
+            ASSERT_EQ(clear.pixel(boat.left + x, boat.top + y),
+                      screenPic.pixel(boat.left - scr.left + x, boat.top - scr.top + y));
+    QTest::mouseRelease(w.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));
+}
+
+TEST(Form1Window, ABlankDigitSlotDrawsNothingAlthoughVisible) {
+    Window w;
+    w.openCase();
+    QTest::mousePress(w.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));  // clear, shows 0
+    const QImage img = w.form->grab().toImage();
+    const QImage screenPic = w.pictures.forItem(Item::Im_SchermoL)->toImage();
+    const auto& slot = lcd::info(Item::Im_NumPos2).rect;
+    const auto& scr = lcd::info(Item::Im_SchermoL).rect;
+    EXPECT_TRUE(w.screen().visible(Item::Im_NumPos2));
+    for (int y = 0; y < slot.height; ++y)
+        for (int x = 0; x < slot.width; ++x)
+            ASSERT_EQ(img.pixel(slot.left + x, slot.top + y),
+                      screenPic.pixel(slot.left - scr.left + x, slot.top - scr.top + y));
+    QTest::mouseRelease(w.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));
+}
