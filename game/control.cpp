@@ -1,6 +1,7 @@
 #include "game/control.h"
 
 #include "game/scoring.h"
+#include "game/unloading.h"
 #include "lcd/tables.h"
 #include "lcd/whole_screen.h"
 
@@ -104,8 +105,8 @@ void PreparaGioco(Device& d) {
     s.Column = 5;
     s.NextSpawnColumn = 0;
 
-    d.timers.TimerLiberaL.setInterval(90);
-    d.timers.TimerLiberaR.setInterval(90);
+    d.timers.TimerLiberaL.setInterval(kUnloadInterval);
+    d.timers.TimerLiberaR.setInterval(kUnloadInterval);
 
     scr.hide(Item::Im_LPullerUp);
     scr.show(Item::Im_LPullerDown);

@@ -1,5 +1,6 @@
 #include "game/tick.h"
 
+#include "game/miss.h"
 #include "game/scoring.h"
 #include "game/smoke.h"
 #include "lcd/tables.h"
@@ -15,7 +16,6 @@ constexpr int kLowestRow = 4;
 constexpr int kSeats = 4;
 constexpr int kSharkPositions = 6;
 constexpr int kSharkMovesAtStep = 5;
-constexpr int kMissSequenceStart = 900;
 // The crowd count only tells 0, 1, and "2 or more".
 constexpr int kCrowded = 2;
 
@@ -85,7 +85,7 @@ void miss(Device& d, int c) {
     // A channel that fails reports and returns: the chase below still starts,
     // or the game would stay stopped until a reset.
     sound::switchMissSound(d.sound, sound::kMissWav);
-    t.Timer_Miss1.setInterval(kMissSequenceStart);
+    t.Timer_Miss1.setInterval(kChaseFirstStepInterval);
     t.Timer_Miss1.setEnabled(true);
 }
 
