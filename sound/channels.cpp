@@ -34,7 +34,9 @@ void Blocca_MPlayers(Channels& ch) {
 void switchMissSound(Channels& ch, const char* gamePath) {
     ch.MPlayer_Miss.FileName = gamePath;
     ch.MPlayer_Miss.open();
-    ch.MPlayer_Miss.play();
+    // A failed open has said why; the play would only add "No MCI device
+    // open" on top of it. The next use of the channel still reports that.
+    if (ch.MPlayer_Miss.isOpen()) ch.MPlayer_Miss.play();
 }
 
 }  // namespace sound

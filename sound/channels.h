@@ -37,7 +37,8 @@ inline constexpr int kChannelCount = 5;
 void openAtStartUp(Channels& channels);
 // Stops all five channels.
 void Blocca_MPlayers(Channels& channels);
-// Gives `MPlayer_Miss` another file, opens it and plays it from its start.
+// Gives `MPlayer_Miss` another file, opens it and plays it from its start,
+// cutting off whatever it was playing.
 void switchMissSound(Channels& channels, const char* gamePath);
 
 }  // namespace sound

@@ -1,0 +1,125 @@
+#include "sound/sdl/mixer_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cassert>
+
+#include "sound/sdl/sound_file.h"
+
+namespace sound {
+namespace {
+
+// The mixer's "channel finished" hook is process-wide and carries no context,
+// like the mixer itself; it needs only the device to pause.
+std::atomic<SDL_AudioDeviceID> hookDevice{0};
+
+// Runs with the device locked: on the mixing thread when a sound ends, or
+// inside a halt. No play can start between the check and the pause.
+void SDLCALL pauseWhenAllSilent(int finished) {
+    const SDL_AudioDeviceID device = hookDevice.load();
+    if (device == 0) return;
+    for (int slot = 0; slot < kChannelCount; ++slot) {
+        // A halted channel still counts as playing while its hook runs.
+        if (slot != finished && Mix_Playing(slot)) return;
+    }
+    SDL_PauseAudioDevice(device, 1);
+}
+
+// The mixer keeps its device's id to itself. It is the only audio device this
+// program opens, so it is the one open device; anything else means we cannot
+// tell, and the device is then never paused.
+SDL_AudioDeviceID findMixerDevice() {
+    constexpr SDL_AudioDeviceID kMaxOpenDevices = 16;
+    SDL_AudioDeviceID found = 0;
+    for (SDL_AudioDeviceID id = 1; id <= kMaxOpenDevices; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_STOPPED) continue;
+        if (found != 0) return 0;
+        found = id;
+    }
+    return found;
+}
+
+bool validSlot(int slot) { return slot >= 0 && slot < kChannelCount; }
+
+}  // namespace
+
+MixerBackend::~MixerBackend() {
+    for (int slot = 0; slot < kChannelCount; ++slot) close(slot);
+    if (!deviceOpen_) return;
+    Mix_ChannelFinished(nullptr);
+    hookDevice.store(0);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<std::string> MixerBackend::openDevice() {
+    if (deviceOpen_) return std::nullopt;
+    if (deviceError_) return deviceError_;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return deviceError_ = kNoSoundDevice + std::string(SDL_GetError());
+    if (Mix_OpenAudio(options_.frequency, AUDIO_S16SYS, options_.outputChannels, options_.chunkSize) != 0) {
+        deviceError_ = kNoSoundDevice + std::string(Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return deviceError_;
+    }
+    // Beyond the allocated channels a play does nothing and reports nothing.
+    Mix_AllocateChannels(kChannelCount);
+    deviceOpen_ = true;
+    pausableDevice_ = findMixerDevice();
+    if (pausableDevice_ != 0) {
+        hookDevice.store(pausableDevice_);
+        Mix_ChannelFinished(pauseWhenAllSilent);
+        SDL_PauseAudioDevice(pausableDevice_, 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MixerBackend::open(int slot, const std::string& hostPath) {
+    assert(validSlot(slot));
+    close(slot);
+    if (!validSlot(slot)) return std::string();
+    if (auto error = openDevice()) return error;
+    SoundFile file = openSoundFile(hostPath);
+    if (!file.file) return file.error;
+    SDL_RWops* source = SDL_RWFromFP(file.file.release(), SDL_TRUE);
+    if (!source) return hostPath + ": " + SDL_GetError();
+    SDL_ClearError();
+    chunks_[slot] = Mix_LoadWAV_RW(source, 1);
+    if (chunks_[slot]) return std::nullopt;
+    const std::string why = Mix_GetError();
+    return why.empty() ? why : hostPath + ": " + why;
+}
+
+void MixerBackend::close(int slot) {
+    if (!validSlot(slot) || !chunks_[slot]) return;
+    // Halted before the free, so the finished hook sees the sound end
+    // whatever the mixer's version does on a free.
+    Mix_HaltChannel(slot);
+    Mix_FreeChunk(chunks_[slot]);
+    chunks_[slot] = nullptr;
+}
+
+void MixerBackend::play(int slot) {
+    if (!validSlot(slot) || !chunks_[slot]) return;
+    // Held across start and resume, so a sound ending on another channel
+    // cannot pause the device in between.
+    if (pausableDevice_ != 0) SDL_LockAudioDevice(pausableDevice_);
+    // The mixer would restart a sound still playing.
+    if (!Mix_Playing(slot) && Mix_PlayChannel(slot, chunks_[slot], 0) == slot && pausableDevice_ != 0)
+        SDL_PauseAudioDevice(pausableDevice_, 0);
+    if (pausableDevice_ != 0) SDL_UnlockAudioDevice(pausableDevice_);
+}
+
+void MixerBackend::stop(int slot) {
+    if (!validSlot(slot) || !chunks_[slot]) return;
+    Mix_HaltChannel(slot);
+}
+
+bool MixerBackend::playing(int slot) const { return validSlot(slot) && chunks_[slot] && Mix_Playing(slot); }
+
+bool MixerBackend::devicePaused() const {
+    return pausableDevice_ != 0 && SDL_GetAudioDeviceStatus(pausableDevice_) == SDL_AUDIO_PAUSED;
+}
+
+}  // namespace sound

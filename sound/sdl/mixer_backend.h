@@ -1,0 +1,58 @@
+#pragma once
+// The sound channels on SDL2_mixer. SDL is initialised for audio only and the
+// audio device is opened once, at the first open of a channel (or earlier
+// through openDevice). Each channel is a mixer channel of its own with its own
+// loaded sound. While every channel is silent the device is paused, so an
+// idle program does no mixing; the next play resumes it before returning.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "sound/channels.h"
+
+struct Mix_Chunk;
+
+namespace sound {
+
+inline constexpr const char* kNoSoundDevice = "No sound device: ";
+
+class MixerBackend final : public Backend {
+public:
+    struct Options {
+        int frequency = 44100;
+        int outputChannels = 2;
+        // Frames per mixing buffer: the latency between a play and its sound.
+        int chunkSize = 512;
+    };
+
+    MixerBackend() : MixerBackend(Options{}) {}
+    explicit MixerBackend(Options options) : options_(options) {}
+    // Frees every sound and closes the device. The channels that use this
+    // backend must be gone first.
+    ~MixerBackend() override;
+    MixerBackend(const MixerBackend&) = delete;
+    MixerBackend& operator=(const MixerBackend&) = delete;
+
+    // Opens the device unless it is open. A device that cannot be opened is
+    // tried once: the same "No sound device: ..." text is returned to every
+    // later open, and the program goes on silent.
+    std::optional<std::string> openDevice();
+
+    std::optional<std::string> open(int slot, const std::string& hostPath) override;
+    void close(int slot) override;
+    void play(int slot) override;
+    void stop(int slot) override;
+
+    bool playing(int slot) const;
+    bool devicePaused() const;
+
+private:
+    Options options_;
+    bool deviceOpen_ = false;
+    std::optional<std::string> deviceError_;
+    // 0 when the mixer's device could not be identified: it then just runs.
+    unsigned pausableDevice_ = 0;
+    std::array<Mix_Chunk*, kChannelCount> chunks_{};
+};
+
+}  // namespace sound

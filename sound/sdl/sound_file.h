@@ -1,0 +1,22 @@
+#pragma once
+// A sound file opened before the mixer reads it. The mixer's own text for a
+// missing file is unhelpful ("Mix_LoadWAV_RW with NULL src"), and it allocates
+// whatever size a WAV header declares before it finds the file shorter.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace sound {
+
+struct SoundFile {
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file{nullptr, &std::fclose};
+    // Why there is no file: "<path>: <system's text>", or a truncated WAV.
+    std::string error;
+};
+
+// Opens the file for reading, positioned at its start. A WAV whose chunks run
+// past the end of the file is refused here; any other content is left to the
+// mixer to judge.
+SoundFile openSoundFile(const std::string& hostPath);
+
+}  // namespace sound
