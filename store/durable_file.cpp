@@ -1,0 +1,144 @@
+#include "store/durable_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace store {
+
+namespace {
+
+bool readAll(int fd, std::string& text) {
+    text.clear();
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const auto n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const auto n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The folders a config file needs are private to the user.
+bool makeFolders(const std::filesystem::path& folder) {
+    if (folder.empty()) return true;
+    struct stat st {};
+    if (stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    if (errno != ENOENT) return false;
+    if (folder.has_parent_path() && folder.parent_path() != folder && !makeFolders(folder.parent_path())) return false;
+    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+// Makes a rename durable; a file system that cannot flush a folder says so
+// with EINVAL, and there the rename is as durable as it gets.
+bool syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+ReadStatus readFile(const std::filesystem::path& path, std::string& text) {
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return ReadStatus::CannotOpen;
+    const bool ok = readAll(fd, text);
+    ::close(fd);
+    return ok ? ReadStatus::Read : ReadStatus::CannotRead;
+}
+
+std::optional<LockedFile> LockedFile::open(const std::filesystem::path& path) {
+    if (!makeFolders(path.parent_path())) return std::nullopt;
+    for (;;) {
+        // Read-only is enough for the lock, and works on a file whose
+        // permissions forbid writing it in place.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        int locked;
+        do {
+            locked = flock(fd, LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        struct stat held {};
+        struct stat current {};
+        if (locked != 0 || fstat(fd, &held) != 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        const bool same = stat(path.c_str(), &current) == 0;
+        const int statError = errno;
+        if (same && held.st_dev == current.st_dev && held.st_ino == current.st_ino)
+            return LockedFile(path, fd, static_cast<unsigned>(held.st_mode & 07777));
+        ::close(fd);
+        if (!same && statError != ENOENT) return std::nullopt;
+    }
+}
+
+LockedFile::LockedFile(LockedFile&& other) noexcept
+    : path_(std::move(other.path_)), fd_(other.fd_), mode_(other.mode_) {
+    other.fd_ = -1;
+}
+
+LockedFile::~LockedFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool LockedFile::isEmpty() const {
+    struct stat st {};
+    return fstat(fd_, &st) == 0 && st.st_size == 0;
+}
+
+std::optional<std::string> LockedFile::read() {
+    if (lseek(fd_, 0, SEEK_SET) != 0) return std::nullopt;
+    std::string text;
+    if (!readAll(fd_, text)) return std::nullopt;
+    return text;
+}
+
+bool LockedFile::replace(std::string_view text) {
+    // One name is enough: only the holder of the lock writes it, and a
+    // leftover of a writer killed before its rename is cleared here.
+    auto temporary = path_;
+    temporary += ".tmp";
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = fchmod(fd, mode_) == 0 && writeAll(fd, text) && fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = std::rename(temporary.c_str(), path_.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return syncFolder(path_.parent_path());
+}
+
+}  // namespace store

@@ -1,0 +1,163 @@
+// The store against a hostile disk: folders it cannot write, a full disk, a
+// file that is a folder, a writer killed mid-write, two writers at once, and
+// a huge file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "store/reg_file_store.h"
+#include "store_files.h"
+
+namespace {
+
+using store_testing::inChild;
+using store_testing::readText;
+using store_testing::writeText;
+
+const std::string kKeyLine = "[HKEY_CURRENT_USER\\Software\\Quillmere\\Kestrune]";
+
+std::string fileWith(const std::string& lines) { return "REGEDIT4\n\n" + kKeyLine + "\n" + lines + "\n"; }
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const auto& t : texts) out += "[" + t + "]";
+    return out;
+}
+
+// What a program does with the store, as one line: the two scores read at
+// start-up, then the errors of everything.
+std::string startUpAndWrite(const std::filesystem::path& file, const std::string& name, int value) {
+    platform::RecordingErrorSink errors;
+    store::RegFileStore store(file, errors);
+    store.openKey();
+    const int a = store.ReadInteger("", "HiscoreA", 0);
+    const int b = store.ReadInteger("", "HiscoreB", 0);
+    store.WriteInteger("", name, value);
+    return std::to_string(a) + " " + std::to_string(b) + " " + joined(errors.texts);
+}
+
+class StoreFaultTest : public ::testing::Test {
+protected:
+    store_testing::TempFolder folder;
+    std::filesystem::path file = folder.path() / "Quillmere" / "Kestrune.reg";
+
+    bool temporaryLeft() const { return std::filesystem::exists(file.string() + ".tmp"); }
+};
+
+TEST_F(StoreFaultTest, AReadOnlyFolderStillReadsAndTheFailedWriteIsReported) {
+    writeText(file, fileWith("\"HiScoreA\"=\"120\""));
+    const auto before = readText(file);
+    std::filesystem::permissions(file.parent_path(), std::filesystem::perms(0555));
+    // Root would write anyway; the child runs as nobody.
+    EXPECT_EQ(inChild([&] { return startUpAndWrite(file, "HiScoreA", 121); }, {.unprivileged = true}),
+              "120 0 [Failed to set data for 'HiScoreA']");
+    EXPECT_EQ(readText(file), before);
+    EXPECT_FALSE(temporaryLeft());
+}
+
+TEST_F(StoreFaultTest, AFolderThatCannotBeCreatedFailsOnlyTheWrite) {
+    writeText(folder.path() / "Quillmere", "a file where the folder should be");
+    EXPECT_EQ(startUpAndWrite(file, "HiScoreA", 121), "0 0 [Failed to create key ]");
+}
+
+TEST_F(StoreFaultTest, AFullDiskLeavesTheOldFileWhole) {
+    writeText(file, fileWith("; " + std::string(8000, '-') + "\n\"HiScoreA\"=\"120\""));
+    const auto before = readText(file);
+    EXPECT_EQ(inChild([&] { return startUpAndWrite(file, "HiScoreA", 121); }, {.fileSizeLimit = 4096}),
+              "120 0 [Failed to set data for 'HiScoreA']");
+    EXPECT_EQ(readText(file), before);
+    EXPECT_FALSE(temporaryLeft());
+}
+
+TEST_F(StoreFaultTest, AFileThatIsAFolderReportsEachReadAndTheWrite) {
+    std::filesystem::create_directories(file);
+    EXPECT_EQ(startUpAndWrite(file, "HiScoreB", 5),
+              "0 0 [Failed to get data for 'HiscoreA'][Failed to get data for 'HiscoreB'][Failed to create key ]");
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+TEST_F(StoreFaultTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
+    const auto withScore = [](int a) {
+        return fileWith("\"HiScoreB\"=\"7\"\n; mine\n\"HiScoreA\"=\"" + std::to_string(a) + "\"\nafter");
+    };
+    writeText(file, withScore(0));
+    std::mt19937 random(20240607);
+    int last = 0;
+    for (int round = 1; round <= 40; ++round) {
+        const int base = round * 1000000;
+        const pid_t pid = store_testing::startChild([&] {
+            platform::RecordingErrorSink errors;
+            store::RegFileStore store(file, errors);
+            for (int v = base;; ++v) store.WriteInteger("", "HiScoreA", v);
+        });
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 8000)(random)));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+
+        platform::RecordingErrorSink errors;
+        store::RegFileStore store(file, errors);
+        const int a = store.ReadInteger("", "HiscoreA", -1);
+        ASSERT_EQ(readText(file), withScore(a)) << "round " << round;
+        ASSERT_GE(a, last) << "round " << round;
+        last = a;
+    }
+    platform::RecordingErrorSink errors;
+    store::RegFileStore store(file, errors);
+    store.WriteInteger("", "HiScoreA", 1);
+    EXPECT_EQ(readText(file), withScore(1));
+    EXPECT_FALSE(temporaryLeft()) << "the leftover of a killed writer stays";
+    EXPECT_TRUE(errors.texts.empty());
+}
+
+TEST_F(StoreFaultTest, TwoCopiesWritingAtOnceKeepEachOthersValue) {
+    constexpr int kWrites = 60;
+    writeText(file, fileWith(""));
+    const auto writer = [&](const char* name) {
+        return store_testing::startChild([&file = file, name] {
+            platform::RecordingErrorSink errors;
+            store::RegFileStore store(file, errors);
+            for (int v = 1; v <= kWrites; ++v) store.WriteInteger("", name, v);
+            if (!errors.texts.empty()) _exit(1);
+        });
+    };
+    const pid_t a = writer("HiScoreA");
+    const pid_t b = writer("HiScoreB");
+    for (const pid_t pid : {a, b}) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    // Whichever wrote first has the first line.
+    const auto text = readText(file);
+    EXPECT_TRUE(text == fileWith("\"HiScoreA\"=\"60\"\n\"HiScoreB\"=\"60\"\n") ||
+                text == fileWith("\"HiScoreB\"=\"60\"\n\"HiScoreA\"=\"60\"\n"))
+        << text;
+}
+
+TEST_F(StoreFaultTest, AHundredMegabyteFileIsReadAndWrittenWhole) {
+    store_testing::TempFolder inMemory(store_testing::memoryBackedBase());
+    const auto file = inMemory.path() / "Kestrune.reg";
+    std::string chunk;
+    while (chunk.size() < (1u << 20)) chunk += "; filler line of a file that grew for no good reason\n";
+    std::string filler;
+    filler.reserve(100 * chunk.size());
+    for (int i = 0; i < 100; ++i) filler += chunk;
+    writeText(file, filler + fileWith("\"HiScoreA\"=\"120\""));
+    platform::RecordingErrorSink errors;
+    store::RegFileStore store(file, errors);
+    EXPECT_EQ(store.ReadInteger("", "HiscoreA", 0), 120);
+    store.WriteInteger("", "HiScoreA", 121);
+    EXPECT_TRUE(errors.texts.empty());
+    const auto after = readText(file);
+    ASSERT_EQ(after.size(), filler.size() + fileWith("\"HiScoreA\"=\"121\"").size());
+    EXPECT_TRUE(after.compare(0, filler.size(), filler) == 0);
+    EXPECT_EQ(after.substr(filler.size()), fileWith("\"HiScoreA\"=\"121\""));
+}
+
+}  // namespace
