@@ -1,0 +1,10 @@
+#pragma once
+// The generated table behind assets/pictures.h.
+#include "assets/pictures.h"
+
+namespace assets::detail {
+
+extern const EmbeddedFile kEmbeddedFiles[];
+extern const std::size_t kEmbeddedFileCount;
+
+}  // namespace assets::detail

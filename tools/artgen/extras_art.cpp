@@ -1,0 +1,195 @@
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "tools/artgen/art.h"
+#include "tools/artgen/photo_effects.h"
+
+namespace artgen {
+namespace {
+
+const QColor kOrange(0xd4, 0x62, 0x2f);
+
+// Fits a design drawn in a 300 x 200 box into `area`, keeping its proportions
+// by widening the sky and the sea rather than stretching the ship.
+QTransform designToArea(const QRectF& area) {
+    const double s = std::max(area.width() / 300.0, area.height() / 200.0);
+    QTransform t;
+    t.translate(area.center().x(), area.center().y());
+    t.scale(s, s);
+    t.translate(-150.0, -100.0);
+    return t;
+}
+
+void smokeCloud(QPainter& p, QPointF c, double r, int alpha) {
+    QRadialGradient g(c, r);
+    g.setColorAt(0.0, QColor(0x4a, 0x44, 0x4c, alpha));
+    g.setColorAt(1.0, QColor(0x4a, 0x44, 0x4c, 0));
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+}
+
+}  // namespace
+
+void paintRescueScene(QPainter& p, const QRectF& area) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QLinearGradient sky(area.topLeft(), area.bottomLeft());
+    sky.setColorAt(0.0, QColor(0x1b, 0x24, 0x42));
+    sky.setColorAt(0.45, QColor(0x6a, 0x3c, 0x52));
+    sky.setColorAt(0.62, QColor(0xe0, 0x7a, 0x40));
+    sky.setColorAt(0.63, QColor(0x24, 0x3a, 0x58));
+    sky.setColorAt(1.0, QColor(0x0e, 0x1a, 0x2c));
+    p.setBrush(sky);
+    p.drawRect(area);
+    p.setTransform(designToArea(area), true);
+    const double horizon = 126.0;
+
+    // Smoke drifting over the dusk sky, then the ship against the glow.
+    for (int i = 0; i < 9; ++i) smokeCloud(p, QPointF(118 - i * 9.0, 88 - i * 9.5), 12 + i * 3.0, 150 - i * 12);
+    for (int i = 0; i < 7; ++i) smokeCloud(p, QPointF(196 + i * 5.0, 92 - i * 10.0), 10 + i * 2.5, 120 - i * 14);
+    QRadialGradient glow(QPointF(150, 110), 90);
+    glow.setColorAt(0.0, QColor(0xff, 0x9a, 0x40, 150));
+    glow.setColorAt(1.0, QColor(0xff, 0x9a, 0x40, 0));
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(150, 110), 90, 60);
+
+    QPainterPath hull;
+    hull.moveTo(70, 104);
+    hull.lineTo(232, 104);
+    hull.lineTo(224, horizon + 4);
+    hull.lineTo(86, horizon + 4);
+    hull.closeSubpath();
+    p.setBrush(QColor(0x16, 0x12, 0x18));
+    p.drawPath(hull);
+    p.drawRect(QRectF(96, 92, 110, 12));
+    p.drawRect(QRectF(112, 82, 76, 10));
+    p.drawRect(QRectF(128, 74, 42, 8));
+    p.drawRect(QRectF(116, 60, 10, 22));
+    p.drawRect(QRectF(176, 64, 10, 28));
+    p.setBrush(QColor(0xff, 0xc0, 0x60));
+    for (int row = 0; row < 3; ++row) {
+        for (int i = 0; i < 12 - row * 3; ++i) {
+            if ((i * 7 + row * 3) % 5 == 0) continue;
+            p.drawRect(QRectF(100 + row * 16 + i * 9.0, 95 - row * 10.0, 3, 3));
+        }
+    }
+    for (double x : {121.0, 181.0}) {
+        QRadialGradient fire(QPointF(x, 58), 12);
+        fire.setColorAt(0.0, QColor(0xff, 0xe0, 0x80, 255));
+        fire.setColorAt(0.4, QColor(0xff, 0x80, 0x30, 220));
+        fire.setColorAt(1.0, QColor(0xff, 0x50, 0x20, 0));
+        p.setBrush(fire);
+        p.drawEllipse(QPointF(x, 58), 10, 14);
+    }
+    // Reflections of the fire in the sea.
+    for (int i = 0; i < 14; ++i) {
+        const double y = horizon + 8 + i * 5.5;
+        const double w = 30 + i * 7.0;
+        p.setBrush(QColor(0xff, 0x90, 0x40, 120 - i * 8));
+        p.drawRect(QRectF(150 - w / 2 + std::sin(i * 1.7) * 10, y, w, 1.2));
+    }
+    // The lifeboat pulling away with its rescued crew.
+    QPainterPath boat;
+    boat.moveTo(34, 168);
+    boat.lineTo(104, 168);
+    boat.quadTo(100, 180, 90, 181);
+    boat.lineTo(48, 181);
+    boat.quadTo(38, 180, 34, 168);
+    p.setBrush(kOrange);
+    p.drawPath(boat);
+    p.setBrush(QColor(0xf2, 0xe8, 0xd8));
+    p.drawRect(QRectF(40, 172, 56, 2));
+    p.setBrush(QColor(0x10, 0x0e, 0x12));
+    for (int i = 0; i < 4; ++i) {
+        const double x = 48 + i * 14.0;
+        p.drawEllipse(QPointF(x, 157), 3.2, 3.2);
+        p.drawRoundedRect(QRectF(x - 3.5, 160, 7, 9), 2, 2);
+    }
+    // A shark's fin circling.
+    QPainterPath fin;
+    fin.moveTo(236, 176);
+    fin.quadTo(240, 164, 250, 158);
+    fin.quadTo(248, 168, 254, 176);
+    fin.closeSubpath();
+    p.setBrush(QColor(0x0c, 0x12, 0x1c));
+    p.drawPath(fin);
+    p.setPen(QPen(QColor(0xc8, 0xd8, 0xe8, 120), 1.0));
+    p.drawLine(QPointF(228, 177), QPointF(262, 177));
+    p.restore();
+}
+
+QImage drawSplashPicture(const QImage& openDevice, const QImage& closedCase) {
+    QImage image(198, 170, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The opened device with the closed one leaning in front of it.
+    const QImage open = openDevice.scaledToWidth(190, Qt::SmoothTransformation);
+    p.drawImage(QPointF(4, 14), open);
+    const QImage closed = closedCase.scaledToHeight(96, Qt::SmoothTransformation);
+    QPainterPath shadow;
+    shadow.addRoundedRect(QRectF(112, 70, closed.width() - 4, closed.height() - 4), 6, 6);
+    softShadow(p, shadow, QPointF(-3, 4), 6, QColor(0, 0, 0, 200));
+    p.drawImage(QPointF(108, 68), closed);
+    // A reflection on the black table.
+    QImage reflection = open.mirrored(false, true).copy(0, 0, open.width(), 40);
+    QPainter r(&reflection);
+    r.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient fade(0, 0, 0, 40);
+    fade.setColorAt(0.0, QColor(0, 0, 0, 70));
+    fade.setColorAt(1.0, QColor(0, 0, 0, 0));
+    r.fillRect(reflection.rect(), fade);
+    r.end();
+    p.drawImage(QPointF(4, 14 + open.height()), reflection);
+    p.end();
+    return image;
+}
+
+QImage drawAuthorPhoto() {
+    QImage image(252, 84, QImage::Format_RGB32);
+    QPainter p(&image);
+    paintRescueScene(p, QRectF(0, 0, 252, 84));
+    p.end();
+    addNoise(image, 4, 17);
+    return image;
+}
+
+QImage drawIcon(int size) {
+    // A lifebuoy on a sea-blue tile: it reads down to 16 pixels.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    QLinearGradient tile(0, 0, 0, 64);
+    tile.setColorAt(0.0, QColor(0x2f, 0x6e, 0x9a));
+    tile.setColorAt(1.0, QColor(0x1a, 0x33, 0x52));
+    p.setPen(Qt::NoPen);
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    const QPointF c(32, 32);
+    for (int i = 0; i < 8; ++i) {
+        QPainterPath sector;
+        sector.moveTo(c);
+        sector.arcTo(QRectF(8, 8, 48, 48), i * 45.0 + 22.5, 45.0);
+        sector.closeSubpath();
+        p.setBrush(i % 2 ? QColor(0xf4, 0xee, 0xe4) : kOrange);
+        p.drawPath(sector);
+    }
+    p.setBrush(QColor(0x24, 0x4c, 0x72));
+    p.drawEllipse(c, 12.5, 12.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 70), 1.2));
+    p.drawEllipse(c, 24, 24);
+    p.drawEllipse(c, 12.5, 12.5);
+    p.end();
+    return image;
+}
+
+}  // namespace artgen

@@ -1,0 +1,342 @@
+#include "tools/artgen/figures.h"
+
+#include <QPainterPath>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace artgen {
+namespace {
+
+// Maps a figure designed in a w0 x h0 box, facing left, into its rectangle.
+class Fit {
+public:
+    Fit(const QRectF& r, double w0, double h0, Facing facing = Facing::Left)
+        : r_(r), sx_(r.width() / w0), sy_(r.height() / h0), mirror_(facing == Facing::Right) {}
+    QPointF operator()(double x, double y) const {
+        const double fx = mirror_ ? r_.width() - x * sx_ : x * sx_;
+        return {r_.left() + fx, r_.top() + y * sy_};
+    }
+    QPointF operator()(QPointF q) const { return (*this)(q.x(), q.y()); }
+
+private:
+    QRectF r_;
+    double sx_, sy_;
+    bool mirror_;
+};
+
+QPen inkPen(double width, const QColor& colour = Qt::black) {
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void stroke(QPainter& p, std::initializer_list<QPointF> points, double width, const QColor& colour = Qt::black) {
+    p.save();
+    p.setPen(inkPen(width, colour));
+    p.setBrush(Qt::NoBrush);
+    const std::vector<QPointF> v(points);
+    p.drawPolyline(v.data(), static_cast<int>(v.size()));
+    p.restore();
+}
+
+void disc(QPainter& p, QPointF c, double radius, const QColor& colour = Qt::black) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(c, radius, radius);
+    p.restore();
+}
+
+// A body as the eye reads it at LCD size: a round head, a thick trunk, limbs.
+struct Pose {
+    QPointF head, neck, hip;
+    QPointF elbowA, handA, elbowB, handB;
+    QPointF kneeA, footA, kneeB, footB;
+};
+
+void body(QPainter& p, const Fit& f, const Pose& pose, double headRadius = 2.9) {
+    stroke(p, {f(pose.neck), f(pose.elbowA), f(pose.handA)}, 1.9);
+    stroke(p, {f(pose.neck), f(pose.elbowB), f(pose.handB)}, 1.9);
+    stroke(p, {f(pose.hip), f(pose.kneeA), f(pose.footA)}, 2.3);
+    stroke(p, {f(pose.hip), f(pose.kneeB), f(pose.footB)}, 2.3);
+    stroke(p, {f(pose.neck), f(pose.hip)}, 3.6);
+    disc(p, f(pose.head), headRadius);
+}
+
+struct RowDesign {
+    double w0, h0;
+    Pose pose;
+};
+
+// Designed in the rectangles of column 2, leaping left; the other columns are fitted from these.
+const std::array<RowDesign, 4> kFalling{{
+    // Row 1: the leap off the deck, arms thrown forward, legs still pushing off.
+    {27, 21, {{5.5, 6}, {8.5, 8.5}, {15, 12}, {4.5, 6.5}, {1.5, 3}, {6, 11}, {2.5, 12.5}, {18.5, 9}, {23.5, 7}, {18, 15}, {24, 16}}},
+    // Row 2: tumbling head first, one arm flung back.
+    {23, 24, {{5, 15.5}, {8, 13.5}, {14, 9.5}, {4, 10}, {2, 5.5}, {10, 18}, {7.5, 22}, {16, 4}, {20.5, 2}, {19.5, 10}, {21.5, 14.5}}},
+    // Row 3: upright again, arms wide, legs pedalling.
+    {20, 23, {{10, 4}, {10.5, 7.5}, {11, 14}, {6, 8.5}, {2, 6}, {15, 8}, {18.5, 4.5}, {7.5, 17}, {6, 21.5}, {14, 17.5}, {16.5, 21}}},
+    // Row 4: feet first, arms up, ready to drop into the boat.
+    {22, 24, {{11, 8.5}, {11, 12}, {11.5, 18}, {7, 8}, {5, 2.5}, {15.5, 8}, {17.5, 2.5}, {8.5, 20}, {8.5, 23.5}, {14, 20.5}, {15, 23.5}}},
+}};
+
+}  // namespace
+
+void fallingPerson(QPainter& p, const QRectF& r, int row, Facing leap) {
+    const RowDesign& d = kFalling.at(static_cast<std::size_t>(row - 1));
+    body(p, Fit(r, d.w0, d.h0, leap), d.pose);
+}
+
+void seatedPassenger(QPainter& p, const QRectF& r, int seat) {
+    // Centred on the rectangle, trunk down to the gunwale, so any seat width fits.
+    const double cx = r.center().x();
+    const double bottom = r.bottom();
+    const QPointF head(cx, r.top() + 3.2);
+    const QPointF neck(cx, r.top() + 7.0);
+    const QPointF waist(cx, bottom + 0.5);
+    stroke(p, {neck, waist}, 4.2);
+    disc(p, head, 2.9);
+    const double up = r.top() + 1.0;
+    const double half = std::min(r.width() / 2.0 - 1.0, 6.0);
+    switch (seat) {
+        case 1:  // waving to the shore
+            stroke(p, {neck, {cx - half + 1.5, r.top() + 6.0}, {cx - half + 0.5, up}}, 1.8);
+            stroke(p, {neck, {cx + 3.5, r.top() + 11.0}, {cx + 2.0, bottom - 2.5}}, 1.8);
+            break;
+        case 2:  // hands on the gunwale
+            stroke(p, {neck, {cx - 3.5, r.top() + 11.0}, {cx - half + 0.5, bottom - 1.0}}, 1.8);
+            stroke(p, {neck, {cx + 3.5, r.top() + 11.0}, {cx + half - 0.5, bottom - 1.0}}, 1.8);
+            break;
+        case 3:  // both arms up, cheering
+            stroke(p, {neck, {cx - half + 1.5, r.top() + 6.5}, {cx - half + 0.5, up + 1.0}}, 1.8);
+            stroke(p, {neck, {cx + half - 1.5, r.top() + 6.5}, {cx + half - 0.5, up + 1.0}}, 1.8);
+            break;
+        default:  // holding on with one hand, the other waving
+            stroke(p, {neck, {cx - 3.5, r.top() + 11.0}, {cx - half + 0.5, bottom - 1.5}}, 1.8);
+            stroke(p, {neck, {cx + half - 1.5, r.top() + 6.0}, {cx + half - 0.5, up}}, 1.8);
+            break;
+    }
+}
+
+void boatHull(QPainter& p, const QRectF& r) {
+    QPainterPath hull;
+    hull.moveTo(r.left(), r.top() - 0.5);
+    hull.lineTo(r.right(), r.top() - 0.5);
+    hull.quadTo(r.right() - 1.0, r.bottom() - 1.0, r.right() - 5.0, r.bottom());
+    hull.lineTo(r.left() + 5.0, r.bottom());
+    hull.quadTo(r.left() + 1.0, r.bottom() - 1.0, r.left(), r.top() - 0.5);
+    p.drawPath(hull);
+    // The rubbing strake: a clear line along the side.
+    p.fillRect(QRectF(r.left() + 4.0, r.top() + 2.0, r.width() - 8.0, 1.0), Qt::white);
+}
+
+void wholeShark(QPainter& p, const QRectF& r) {
+    const Fit f(r, 43, 11, Facing::Right);  // designed with the snout at the left, fitted snout right
+    QPainterPath shark;
+    shark.moveTo(f(1.5, 6.5));                                 // snout tip
+    shark.cubicTo(f(5, 3.2), f(12, 3.0), f(18, 3.6));          // back, up to the fin
+    shark.lineTo(f(21.5, 0.0));                                // dorsal fin leading edge
+    shark.quadTo(f(22.5, 2.5), f(25.5, 4.3));                  // fin trailing edge
+    shark.cubicTo(f(30, 4.8), f(34, 5.5), f(37, 6.3));         // tail stock
+    shark.lineTo(f(42.5, 1.5));                                // upper tail lobe
+    shark.lineTo(f(40.5, 7.2));
+    shark.lineTo(f(42.5, 10.5));                               // lower tail lobe
+    shark.lineTo(f(36.5, 8.0));
+    shark.cubicTo(f(30, 9.8), f(16, 10.6), f(8, 9.2));         // belly
+    shark.lineTo(f(1.5, 6.5));
+    p.drawPath(shark);
+    // Open jaws with teeth, and the eye, cut out of the ink.
+    QPainterPath jaw;
+    jaw.moveTo(f(1.0, 6.8));
+    jaw.lineTo(f(8.5, 7.2));
+    jaw.lineTo(f(3.0, 8.6));
+    jaw.closeSubpath();
+    p.fillPath(jaw, Qt::white);
+    disc(p, f(6.0, 5.0), 0.75, Qt::white);
+    stroke(p, {f(13, 5.0), f(13.5, 8.0)}, 0.8, Qt::white);  // gill slit
+}
+
+void sharkFin(QPainter& p, const QRectF& r) {
+    const Fit f(r, 11, 9, Facing::Right);  // leading edge toward the open sea
+    QPainterPath fin;
+    fin.moveTo(f(1.0, 7.0));
+    fin.cubicTo(f(2.0, 3.5), f(4.0, 1.0), f(7.5, 0.0));   // curved leading edge
+    fin.quadTo(f(6.8, 3.5), f(9.5, 7.0));                 // hooked trailing edge
+    fin.closeSubpath();
+    p.drawPath(fin);
+    // The wake it cuts through the water.
+    p.fillRect(QRectF(r.left(), r.bottom() - 1.0, r.width(), 1.0), Qt::black);
+}
+
+void personInWater(QPainter& p, const QRectF& r) {
+    const double cx = r.center().x();
+    const double waterline = r.bottom() - 2.5;
+    const double s = std::min(1.0, r.height() / 10.0);
+    const QPointF head(cx, waterline - 2.6 * s - 0.6);
+    disc(p, head, 2.7);
+    // Arms thrown up, calling for help.
+    stroke(p, {{cx - 2.0, waterline}, {cx - 5.0, waterline - 3.5}, {cx - 6.5, r.top() + 0.8}}, 1.7);
+    stroke(p, {{cx + 2.0, waterline}, {cx + 5.0, waterline - 3.5}, {cx + 6.5, r.top() + 0.8}}, 1.7);
+    // Waves on both sides, rolling toward the swimmer.
+    for (int side : {-1, 1}) {
+        QPainterPath wave;
+        const double start = cx + side * 9.0;
+        const double end = side < 0 ? r.left() + 0.5 : r.right() - 0.5;
+        wave.moveTo(start, waterline + 1.0);
+        const int humps = std::max(1, static_cast<int>(std::abs(end - start) / 6.0));
+        const double step = (end - start) / humps;
+        for (int i = 0; i < humps; ++i) {
+            const double x0 = start + i * step;
+            wave.quadTo(x0 + step * 0.5, waterline - 1.2, x0 + step, waterline + 1.0);
+        }
+        p.save();
+        p.setPen(inkPen(1.3));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(wave);
+        p.restore();
+    }
+    // Splashes beside the head.
+    disc(p, {cx - 8.0, waterline - 3.0}, 0.8);
+    disc(p, {cx + 8.0, waterline - 3.0}, 0.8);
+}
+
+void smokePuff(QPainter& p, const QRectF& r, int i, Facing drift) {
+    // Puffs grow and loosen as they rise; each is a cluster of billows with curls of clear air.
+    const Fit f(r, 1.0, 1.0, drift);
+    const double size = std::min(r.width(), r.height());
+    struct Billow {
+        double x, y, radius;  // radius in units of `size`
+    };
+    static const std::array<std::vector<Billow>, 5> kPuffs{{
+        {{0.30, 0.60, 0.30}, {0.55, 0.45, 0.38}, {0.78, 0.62, 0.26}},
+        {{0.25, 0.60, 0.30}, {0.50, 0.40, 0.40}, {0.75, 0.58, 0.30}},
+        {{0.22, 0.62, 0.26}, {0.45, 0.42, 0.36}, {0.70, 0.38, 0.30}, {0.78, 0.70, 0.22}},
+        {{0.20, 0.55, 0.24}, {0.40, 0.36, 0.32}, {0.64, 0.40, 0.33}, {0.80, 0.66, 0.20}, {0.45, 0.72, 0.20}},
+        {{0.15, 0.55, 0.25}, {0.36, 0.36, 0.34}, {0.60, 0.34, 0.36}, {0.84, 0.52, 0.28}, {0.50, 0.72, 0.22}},
+    }};
+    const auto& billows = kPuffs.at(static_cast<std::size_t>(i - 1));
+    QPainterPath cloud;
+    for (const Billow& b : billows) {
+        const QPointF c = f(b.x, b.y);
+        cloud.addEllipse(c, b.radius * size, b.radius * size * 0.92);
+    }
+    p.drawPath(cloud.simplified());
+    // Curls: short clear arcs inside the larger billows.
+    p.save();
+    p.setPen(inkPen(std::max(1.0, size / 14.0), Qt::white));
+    p.setBrush(Qt::NoBrush);
+    for (const Billow& b : billows) {
+        if (b.radius < 0.3) continue;
+        const QPointF c = f(b.x, b.y);
+        const double rad = b.radius * size * 0.5;
+        p.drawArc(QRectF(c.x() - rad, c.y() - rad, 2 * rad, 2 * rad), 200 * 16, 140 * 16);
+    }
+    p.restore();
+}
+
+void shoreWalker(QPainter& p, const QRectF& r, int step, Facing away) {
+    // Designed walking left in 24 x 28; the steps swing legs and arms in turn.
+    static const std::array<Pose, 3> kSteps{{
+        {{11, 4}, {11.5, 8}, {12.5, 17}, {9, 12}, {7, 15.5}, {15, 12}, {17, 15}, {9, 21.5}, {5.5, 27}, {15, 22}, {17.5, 27}},
+        {{11, 4}, {11.5, 8}, {12.5, 17}, {8, 6.5}, {6, 1.5}, {14.5, 12.5}, {15.5, 16}, {11, 22}, {9.5, 27}, {14.5, 21.5}, {13.5, 26.5}},
+        {{11, 4}, {11.5, 8}, {12.5, 17}, {14.5, 12}, {16.5, 15.5}, {9, 12}, {6.5, 14.5}, {10, 22}, {6.5, 26.5}, {14.5, 22}, {18, 26}},
+    }};
+    body(p, Fit(r, 24, 28, away), kSteps.at(static_cast<std::size_t>(step - 1)), 3.0);
+}
+
+void puller(QPainter& p, const QRectF& r, bool up, Facing sea) {
+    // Designed with the sea to the right.
+    const Facing facing = sea == Facing::Right ? Facing::Left : Facing::Right;
+    if (up) {
+        const Fit f(r, 32, 21, facing);
+        // Stretched tall, both hands high on the rope.
+        body(p, f, {{9, 4.5}, {10, 8}, {10, 14}, {13, 5.5}, {15.5, 2.5}, {13.5, 7}, {16, 3.5}, {8, 17}, {6.5, 20.5}, {12, 17}, {13, 20.5}});
+        stroke(p, {f(15.5, 3), f(22, 5.5), f(31.5, 10.5)}, 1.2);
+    } else {
+        const Fit f(r, 28, 22, facing);
+        // Leaning back, heels dug in, hauling.
+        body(p, f, {{5.5, 7}, {8, 10}, {11.5, 15}, {11.5, 11}, {15, 12.5}, {12, 12.5}, {15, 13.5}, {14.5, 17.5}, {18, 21}, {10, 18.5}, {9.5, 21}});
+        stroke(p, {f(15, 13), f(22, 14), f(27.5, 16.5)}, 1.2);
+    }
+}
+
+void missIcon(QPainter& p, const QRectF& r) {
+    const double cx = r.center().x();
+    disc(p, {cx, r.top() + 3.0}, 2.8);
+    QPainterPath torso;
+    torso.moveTo(cx - 4.5, r.top() + 13.5);
+    torso.quadTo(cx - 5.0, r.top() + 6.5, cx, r.top() + 6.5);
+    torso.quadTo(cx + 5.0, r.top() + 6.5, cx + 4.5, r.top() + 13.5);
+    torso.lineTo(cx + 2.0, r.top() + 13.5);
+    torso.lineTo(cx + 2.0, r.bottom());
+    torso.lineTo(cx - 2.0, r.bottom());
+    torso.lineTo(cx - 2.0, r.top() + 13.5);
+    torso.closeSubpath();
+    p.drawPath(torso);
+}
+
+void bell(QPainter& p, const QRectF& r) {
+    const Fit f(r, 15, 27);
+    p.save();
+    p.setPen(inkPen(1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(f(7.5, 2.2), 1.7, 1.7);  // the ring it hangs from
+    p.restore();
+    QPainterPath shell;
+    shell.moveTo(f(6.0, 4.0));
+    shell.lineTo(f(9.0, 4.0));
+    shell.cubicTo(f(12.5, 5.0), f(12.0, 12.0), f(12.5, 16.0));
+    shell.quadTo(f(13.0, 18.5), f(15.0, 20.0));
+    shell.lineTo(f(15.0, 21.5));
+    shell.lineTo(f(0.0, 21.5));
+    shell.lineTo(f(0.0, 20.0));
+    shell.quadTo(f(2.0, 18.5), f(2.5, 16.0));
+    shell.cubicTo(f(3.0, 12.0), f(2.5, 5.0), f(6.0, 4.0));
+    p.drawPath(shell);
+    stroke(p, {f(4.5, 9.0), f(4.2, 15.5)}, 1.0, Qt::white);  // highlight
+    disc(p, f(7.5, 24.2), 2.3);                                  // clapper
+}
+
+void ringing(QPainter& p, const QRectF& r, const QRectF& bellArea) {
+    const QPointF c(bellArea.center().x(), bellArea.top() + bellArea.height() * 0.45);
+    p.save();
+    p.setPen(inkPen(1.5));
+    p.setBrush(Qt::NoBrush);
+    p.setClipRect(r);
+    for (double radius : {12.0, 16.5, 21.0}) {
+        const QRectF box(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
+        p.drawArc(box, 150 * 16, 60 * 16);   // left strokes
+        p.drawArc(box, -30 * 16, 60 * 16);   // right strokes
+    }
+    p.restore();
+}
+
+void digitGlyph(QPainter& p, const QRectF& r, int digit) {
+    // Segments a..g; bit 0 is a (top), then clockwise, g in the middle.
+    static constexpr std::array<unsigned, 10> kSegments{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const double left = r.left() + 1.5, right = r.right() - 1.0;
+    const double top = r.top() + 1.0, bottom = r.bottom() - 1.0, middle = (top + bottom) / 2.0;
+    const double t = 2.0;  // stroke thickness
+    const double slant = 0.12;
+    const auto at = [&](double x, double y) { return QPointF(x - (y - middle) * slant, y); };
+    const auto horizontal = [&](double y) {
+        QPolygonF s{at(left + 0.8, y), at(left + t, y - t / 2), at(right - t, y - t / 2), at(right - 0.8, y),
+                    at(right - t, y + t / 2), at(left + t, y + t / 2)};
+        p.drawPolygon(s);
+    };
+    const auto vertical = [&](double x, double y0, double y1) {
+        QPolygonF s{at(x, y0 + 0.8), at(x + t / 2, y0 + t), at(x + t / 2, y1 - t), at(x, y1 - 0.8),
+                    at(x - t / 2, y1 - t), at(x - t / 2, y0 + t)};
+        p.drawPolygon(s);
+    };
+    const unsigned on = kSegments.at(static_cast<std::size_t>(digit));
+    if (on & 0x01) horizontal(top + t / 2);
+    if (on & 0x02) vertical(right - t / 2, top, middle);
+    if (on & 0x04) vertical(right - t / 2, middle, bottom);
+    if (on & 0x08) horizontal(bottom - t / 2);
+    if (on & 0x10) vertical(left + t / 2, middle, bottom);
+    if (on & 0x20) vertical(left + t / 2, top, middle);
+    if (on & 0x40) horizontal(middle);
+}
+
+}  // namespace artgen

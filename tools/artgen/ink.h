@@ -1,0 +1,27 @@
+#pragma once
+// LCD ink: figures are drawn with antialiasing at several times the size and
+// then thresholded, so curves come out smooth while every pixel is either
+// ink or paper.
+#include <QPainter>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "lcd/catalogue.h"
+
+namespace artgen {
+
+struct InkMask {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> ink;  // 1 = ink, row-major
+    bool at(int x, int y) const { return ink[static_cast<std::size_t>(y * width + x)] != 0; }
+};
+
+// The painter works in device-window coordinates, so a figure is drawn where
+// it appears on the device; whatever falls outside the rectangle is cut off.
+// The pen and brush start black; drawing in white erases ink.
+using InkDrawing = std::function<void(QPainter&)>;
+InkMask drawInk(const lcd::Rect& rect, const InkDrawing& draw);
+
+}  // namespace artgen

@@ -1,0 +1,11 @@
+#pragma once
+// What each two-colour item of the catalogue shows.
+#include "lcd/catalogue.h"
+#include "tools/artgen/ink.h"
+
+namespace artgen {
+
+// Throws std::out_of_range for an item that is not a two-colour item.
+InkDrawing segmentDrawing(lcd::Item item);
+
+}  // namespace artgen
