@@ -12,7 +12,7 @@
 
 #include "platform/error_sink.h"
 
-class QMessageBox;
+#include <QMessageBox>
 
 namespace app {
 

@@ -1,0 +1,42 @@
+// Program start: the device window first (it is the main window), then the
+// splash window, then the author window, hidden; then the event loop.
+#include <QApplication>
+
+#include "app/about_form.h"
+#include "app/form1.h"
+#include "app/message_box_sink.h"
+#include "app/picture_set.h"
+#include "app/splash_form.h"
+#include "platform/time_source.h"
+#include "sound/sdl/mixer_backend.h"
+#include "store/reg_file_store.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kestrune"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(platform::kApplicationTitle));
+
+    app::MessageBoxSink errors;
+    platform::SystemTimeSource time;
+    sound::MixerBackend audio;
+    store::RegFileStore settings(errors);
+    app::PictureSet pictures;
+    pictures.load();
+    if (!pictures.errors().empty()) {
+        std::string text = "Some pictures could not be loaded:";
+        for (const auto& e : pictures.errors()) text += "\n" + e;
+        errors.report(text);
+    }
+    QApplication::setWindowIcon(pictures.named("icon"));
+
+    app::Form1 form1(pictures, game::Collaborators{audio, settings, time, errors});
+    form1.create();
+
+    app::SplashForm splash(pictures.named("Im_Piccina"));
+    splash.onPlay = [&form1] { form1.centreOnScreen(); };
+    splash.show();
+
+    app::AboutForm about(pictures.named("Im_Foto"));
+
+    return application.exec();
+}
