@@ -13,6 +13,10 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 [ -n "${E2E_KEEP:-}" ] && trap "cp -r \"\$E2E_TMP\" \"$E2E_KEEP\"; e2e_cleanup" EXIT
 
+# A private config folder: tests never touch the user's high scores.
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+mkdir -p "$XDG_CONFIG_HOME"
+
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A private X server on a free display number, 1280 x 800.
@@ -33,8 +37,6 @@ e2e_start_xvfb() {
 # a private config folder and a sound device that works without hardware.
 e2e_start_program() {
   local runtime=$1; shift
-  export XDG_CONFIG_HOME="${XDG_CONFIG_HOME:-$E2E_TMP/config}"
-  mkdir -p "$XDG_CONFIG_HOME"
   (cd "$runtime" && SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" exec "${@:-./kestrune}") >"$E2E_TMP/program.log" 2>&1 &
   E2E_PIDS+=($!)
   E2E_PROGRAM_PID=$!
@@ -80,4 +82,35 @@ e2e_first_ink() {
 # True when no error box is on screen.
 e2e_no_error_box() {
   ! xdotool search --onlyvisible --name '^Kestrune \(Vorlanth\) Simulator$' >/dev/null 2>&1
+}
+
+# Dark/light mask of a w x h area of a picture, one character per pixel ("#" dark).
+e2e_mask() {  # file x y w h
+  convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 25% -negate txt:- |
+    awk -F'[,:]' 'NR>1 {m[$2*1000+$1] = ($0 ~ /#FFFFFF|white/) ? "#" : "."} END {for (y=0;y<'"$5"';y++){s="";for(x=0;x<'"$4"';x++)s=s m[y*1000+x];print s}}'
+}
+
+# The digit a slot of the device window shows in a screenshot, or "_" for a blank slot.
+# Arguments: screenshot, pictures folder, the slot's left and top on the screen.
+# The slot's first column is left out: the AM and PM marks overlap it.
+e2e_read_digit() {
+  local shot=$1 pictures=$2 x=$3 y=$4 d seen
+  seen=$(e2e_mask "$shot" $((x + 1)) "$y" 9 18)
+  for d in 0 1 2 3 4 5 6 7 8 9; do
+    [ "$seen" = "$(e2e_mask "$pictures/Im_Num$d.bmp" 1 0 9 18)" ] && { echo "$d"; return; }
+  done
+  if ! grep -q '#' <<<"$seen"; then echo "_"; else echo "?"; fi
+}
+
+# Starts the program and opens the device: prints the device window's "id x y".
+e2e_open_device() {
+  local runtime=$1 splash sx sy form fx fy
+  e2e_start_program "$runtime"
+  splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
+  read -r sx sy _ _ < <(e2e_geometry "$splash")
+  e2e_click $((sx + 122)) $((sy + 308)) >/dev/null
+  form=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00')
+  read -r fx fy _ _ < <(e2e_geometry "$form")
+  e2e_click $((fx + 200)) $((fy + 200)) >/dev/null
+  echo "$form $fx $fy"
 }
