@@ -11,6 +11,9 @@ void Channel::open() {
     reportedNotOpen_ = false;
     if (auto error = backend_.open(slot_, platform::hostPath(FileName))) {
         errors_.report(error->empty() ? std::string(kUnknownError) : *error);
+        // Without a sound device the open's own text has told the whole
+        // story; every later play would only repeat it in other words.
+        reportedNotOpen_ = backend_.deviceUnavailable();
         return;
     }
     open_ = true;

@@ -25,6 +25,9 @@ public:
     // it has played to its end or was just opened. Never waits.
     virtual void play(int slot) = 0;
     virtual void stop(int slot) = 0;
+    // True once the machine turned out to have no usable sound device: the
+    // program then goes on silent, and the channels need not say so again.
+    virtual bool deviceUnavailable() const { return false; }
 };
 
 class Channel {

@@ -42,6 +42,7 @@ public:
     void close(int slot) override;
     void play(int slot) override;
     void stop(int slot) override;
+    bool deviceUnavailable() const override { return deviceError_.has_value(); }
 
     bool playing(int slot) const;
     bool devicePaused() const;

@@ -151,3 +151,15 @@ TEST(Channels, ProgramEndClosesEveryOpenChannelAndOnlyThose) {
     EXPECT_EQ(r.audio.log, (Texts{"close MPlayer_Miss", "close MPlayer_Beep5", "close MPlayer_Beep3",
                                   "close MPlayer_Beep2"}));
 }
+
+TEST(Channels, WithNoSoundDeviceOnlyTheOpenSpeaksAndPlayGoesOnSilent) {
+    Rig r;
+    r.audio.noDevice = true;
+    for (const char* f : {"BEEP2", "BEEP3", "BEEP4", "BEEP5", "MISS"})
+        r.audio.failing[std::string("./SOUND/") + f + ".WAV"] = "No sound device: no audio hardware";
+    sound::openAtStartUp(r.ch);
+    for (int c = 2; c <= 5; ++c) r.ch.Beep(c).play();
+    sound::Blocca_MPlayers(r.ch);
+    sound::switchMissSound(r.ch, sound::kMissWav);
+    EXPECT_EQ(r.errors.texts, Texts(6, "No sound device: no audio hardware"));
+}

@@ -77,9 +77,10 @@ TEST_F(BadInput, WithNoSoundDeviceEachOpenSaysSoAndTheProgramGoesOnSilent) {
     EXPECT_GT(errors.texts[0].size(), std::string("No sound device: ").size());
     for (const auto& text : errors.texts) EXPECT_EQ(text, errors.texts[0]);
     errors.texts.clear();
+    // The open has said all there is to say: the channels stay silent.
     for (int c = 2; c <= 5; ++c) ch().Beep(c).play();
     sound::Blocca_MPlayers(ch());
-    EXPECT_EQ(errors.texts, std::vector<std::string>(5, "No MCI device open"));
+    EXPECT_TRUE(errors.texts.empty());
 }
 
 }  // namespace

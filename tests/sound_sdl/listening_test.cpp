@@ -18,13 +18,16 @@ void fiveSoundsAt(MixerRig& r, int frames, const std::int16_t (&levels)[5]) {
 }
 
 TEST_F(Listening, ABeepRequestedWhileItStillSoundsIsNotRestarted) {
-    sound("BEEP2.WAV", ramp(kBeepFrames));
+    // Long enough that the second request surely comes while it sounds, even
+    // on a machine busy enough to hold this thread back for a while.
+    const int frames = 600 * kFramesPerMs;
+    sound("BEEP2.WAV", ramp(frames));
     sound::openAtStartUp(ch());
     ch().MPlayer_Beep2.play();
     hear(30);
     ch().MPlayer_Beep2.play();
     waitUntilSilent();
-    EXPECT_EQ(rampPieces(listen()), (Pieces{{1, kBeepFrames}}));
+    EXPECT_EQ(rampPieces(listen()), (Pieces{{1, frames}}));
 }
 
 TEST_F(Listening, ABeepRequestedAfterItsEndPlaysAgainFromTheStart) {

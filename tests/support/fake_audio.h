@@ -16,6 +16,8 @@ public:
     void close(int slot) override;
     void play(int slot) override;
     void stop(int slot) override;
+    bool deviceUnavailable() const override { return noDevice; }
+    bool noDevice = false;
 
     // Paths whose open fails, with the text the failure carries.
     std::map<std::string, std::string> failing;
