@@ -21,7 +21,8 @@ QImage drawClosedCase();
 // pulling away, filling `area`.
 void paintRescueScene(QPainter& p, const QRectF& area);
 
-QImage drawSplashPicture(const QImage& openDevice, const QImage& closedCase);
+// The opened device with its screens lit, from a composite of the finished pictures.
+QImage drawSplashPicture(const QImage& litDevice);
 QImage drawAuthorPhoto();
 QImage drawIcon(int size);
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 
 #include "tools/artgen/art.h"
 #include "tools/artgen/photo_effects.h"
@@ -72,7 +73,7 @@ void drawHalf(QPainter& p, const QRectF& half, unsigned seed) {
     metal.setColorAt(1.0, kMetalBottom);
     p.setBrush(metal);
     p.drawPath(face);
-    brushedGrain(p, face, seed, 26);
+    brushedGrain(p, face, seed, 16);
     // A sheen across the plate, as from a window light.
     QLinearGradient sheen(plate.topLeft(), plate.bottomRight());
     sheen.setColorAt(0.0, QColor(255, 255, 255, 0));
@@ -137,12 +138,18 @@ void drawRoundKey(QPainter& p, Item button, bool pressed) {
         p.drawEllipse(c + QPointF(0.8, 1.4), radius, radius);
     }
     QRadialGradient face(cap - QPointF(capRadius * 0.35, capRadius * 0.45), capRadius * 1.5);
-    const QColor base = pressed ? kOrange.darker(125) : kOrange;
+    const QColor base = pressed ? kOrange.darker(145) : kOrange;
     face.setColorAt(0.0, base.lighter(pressed ? 120 : 150));
     face.setColorAt(0.55, base);
     face.setColorAt(1.0, base.darker(170));
     p.setBrush(face);
     p.drawEllipse(cap, capRadius, capRadius);
+    if (pressed) {
+        // Pushed in: the rim of the well shades the top of the cap.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 0, 0, 120), 2.0));
+        p.drawArc(QRectF(cap.x() - capRadius + 1, cap.y() - capRadius + 1, 2 * capRadius - 2, 2 * capRadius - 2), 20 * 16, 140 * 16);
+    }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 255, 255, pressed ? 40 : 110), 1.0));
     p.drawArc(QRectF(cap.x() - capRadius + 2, cap.y() - capRadius + 2, 2 * capRadius - 4, 2 * capRadius - 4), 60 * 16, 90 * 16);
@@ -163,14 +170,18 @@ void drawPillKey(QPainter& p, Item button, bool pressed) {
         cap.translate(0, -0.6);
     }
     QLinearGradient face(cap.topLeft(), cap.bottomRight());
-    const QColor base = pressed ? QColor(0x2e, 0x3f, 0x52) : QColor(0x3b, 0x52, 0x6c);
+    const QColor base = pressed ? QColor(0x24, 0x32, 0x42) : QColor(0x3b, 0x52, 0x6c);
     face.setColorAt(0.0, base.lighter(pressed ? 115 : 160));
     face.setColorAt(0.5, base);
     face.setColorAt(1.0, base.darker(160));
     p.setBrush(face);
     p.drawRoundedRect(cap, 5, 5);
-    p.setPen(QPen(QColor(255, 255, 255, pressed ? 30 : 90), 0.8));
     p.setBrush(Qt::NoBrush);
+    if (pressed) {
+        p.setPen(QPen(QColor(0, 0, 0, 130), 1.6));
+        p.drawLine(QPointF(cap.left() + 2.5, cap.top() + 1.2), QPointF(cap.right() - 2.5, cap.top() + 1.2));
+    }
+    p.setPen(QPen(QColor(255, 255, 255, pressed ? 30 : 90), 0.8));
     p.drawLine(QPointF(cap.left() + 2.5, cap.top() + 4), QPointF(cap.left() + 2.5, cap.bottom() - 4));
 }
 
@@ -186,6 +197,21 @@ void drawHole(QPainter& p, Item shape) {
     hole.setColorAt(1.0, QColor(0x50, 0x48, 0x4c));
     p.setBrush(hole);
     p.drawEllipse(c, r.width() / 2 - 0.5, r.height() / 2 - 0.5);
+}
+
+// The buzzer's grille: rows of small punched holes.
+void drawSpeaker(QPainter& p, QPointF centre) {
+    for (int row = -2; row <= 2; ++row) {
+        const int count = 7 - std::abs(row);
+        for (int i = 0; i < count; ++i) {
+            const QPointF c = centre + QPointF((i - (count - 1) / 2.0) * 7.0, row * 6.0);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 80));
+            p.drawEllipse(c + QPointF(0.3, 0.7), 1.9, 1.9);
+            p.setBrush(QColor(0x1a, 0x16, 0x1a));
+            p.drawEllipse(c, 1.7, 1.7);
+        }
+    }
 }
 
 void drawArrow(QPainter& p, QPointF c, bool left) {
@@ -225,10 +251,14 @@ QImage drawOpenDevice(bool buttonsPressed) {
     for (Item key : {Item::Puls_GameA, Item::Puls_GameB, Item::Puls_Time}) {
         drawPillKey(p, key, buttonsPressed);
     }
+    // A and B under their keys, one GAME above the pair.
     const QFont small = labelFont(8);
-    printed(p, rectOf(Item::Puls_GameA).adjusted(-14, 30, 14, 30), "GAME A", small, kInk);
-    printed(p, rectOf(Item::Puls_GameB).adjusted(-14, 30, 14, 30), "GAME B", small, kInk);
+    const QRectF a = rectOf(Item::Puls_GameA), b = rectOf(Item::Puls_GameB);
+    printed(p, a.adjusted(-14, 30, 14, 30), "A", small, kInk);
+    printed(p, b.adjusted(-14, 30, 14, 30), "B", small, kInk);
     printed(p, rectOf(Item::Puls_Time).adjusted(-14, 30, 14, 30), "TIME", small, kInk);
+    printed(p, QRectF(a.left() - 10, a.top() - 14, b.right() - a.left() + 20, 10), "GAME", small, kInk);
+    drawSpeaker(p, QPointF(160, 330));
     drawHole(p, Item::Sh_ACL);
     drawHole(p, Item::Sh_Alarm);
     printed(p, rectOf(Item::Sh_ACL).adjusted(-12, 12, 12, 12), "ACL", small, kInk);

@@ -123,30 +123,29 @@ void paintRescueScene(QPainter& p, const QRectF& area) {
     p.restore();
 }
 
-QImage drawSplashPicture(const QImage& openDevice, const QImage& closedCase) {
+QImage drawSplashPicture(const QImage& litDevice) {
     QImage image(198, 170, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The opened device with the closed one leaning in front of it.
-    const QImage open = openDevice.scaledToWidth(190, Qt::SmoothTransformation);
-    p.drawImage(QPointF(4, 14), open);
-    const QImage closed = closedCase.scaledToHeight(96, Qt::SmoothTransformation);
-    QPainterPath shadow;
-    shadow.addRoundedRect(QRectF(112, 70, closed.width() - 4, closed.height() - 4), 6, 6);
-    softShadow(p, shadow, QPointF(-3, 4), 6, QColor(0, 0, 0, 200));
-    p.drawImage(QPointF(108, 68), closed);
-    // A reflection on the black table.
-    QImage reflection = open.mirrored(false, true).copy(0, 0, open.width(), 40);
+    // Cut to the case itself, with the window's colour around it gone to black.
+    const QImage device = litDevice.copy(6, 10, 754, 396).scaledToWidth(194, Qt::SmoothTransformation);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(2, 22, device.width(), device.height()), 6, 6);
+    p.setClipPath(outline);
+    p.drawImage(QPointF(2, 22), device);
+    p.setClipping(false);
+    // Its reflection on a black table.
+    QImage reflection = device.mirrored(false, true).copy(0, 0, device.width(), 44).convertToFormat(QImage::Format_ARGB32);
     QPainter r(&reflection);
     r.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    QLinearGradient fade(0, 0, 0, 40);
-    fade.setColorAt(0.0, QColor(0, 0, 0, 70));
+    QLinearGradient fade(0, 0, 0, 44);
+    fade.setColorAt(0.0, QColor(0, 0, 0, 80));
     fade.setColorAt(1.0, QColor(0, 0, 0, 0));
     r.fillRect(reflection.rect(), fade);
     r.end();
-    p.drawImage(QPointF(4, 14 + open.height()), reflection);
+    p.drawImage(QPointF(2, 23 + device.height()), reflection);
     p.end();
     return image;
 }

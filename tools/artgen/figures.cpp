@@ -71,7 +71,7 @@ struct RowDesign {
 // Designed in the rectangles of column 2, leaping left; the other columns are fitted from these.
 const std::array<RowDesign, 4> kFalling{{
     // Row 1: the leap off the deck, arms thrown forward, legs still pushing off.
-    {27, 21, {{5.5, 6}, {8.5, 8.5}, {15, 12}, {4.5, 6.5}, {1.5, 3}, {6, 11}, {2.5, 12.5}, {18.5, 9}, {23.5, 7}, {18, 15}, {24, 16}}},
+    {27, 21, {{7, 4.5}, {10, 7.5}, {16, 13}, {6, 4}, {3, 1}, {6.5, 9.5}, {2.5, 10.5}, {20, 16.5}, {25, 14}, {17, 18}, {21, 20.5}}},
     // Row 2: tumbling head first, one arm flung back.
     {23, 24, {{5, 15.5}, {8, 13.5}, {14, 9.5}, {4, 10}, {2, 5.5}, {10, 18}, {7.5, 22}, {16, 4}, {20.5, 2}, {19.5, 10}, {21.5, 14.5}}},
     // Row 3: upright again, arms wide, legs pedalling.
@@ -103,9 +103,9 @@ void seatedPassenger(QPainter& p, const QRectF& r, int seat) {
             stroke(p, {neck, {cx - half + 1.5, r.top() + 6.0}, {cx - half + 0.5, up}}, 1.8);
             stroke(p, {neck, {cx + 3.5, r.top() + 11.0}, {cx + 2.0, bottom - 2.5}}, 1.8);
             break;
-        case 2:  // hands on the gunwale
-            stroke(p, {neck, {cx - 3.5, r.top() + 11.0}, {cx - half + 0.5, bottom - 1.0}}, 1.8);
-            stroke(p, {neck, {cx + 3.5, r.top() + 11.0}, {cx + half - 0.5, bottom - 1.0}}, 1.8);
+        case 2:  // hands on the head: saved, at last
+            stroke(p, {neck + QPointF(-1.0, 1.0), {cx - half + 1.0, r.top() + 3.5}, {cx - 1.5, r.top() + 0.6}}, 1.7);
+            stroke(p, {neck + QPointF(1.0, 1.0), {cx + half - 1.0, r.top() + 3.5}, {cx + 1.5, r.top() + 0.6}}, 1.7);
             break;
         case 3:  // both arms up, cheering
             stroke(p, {neck, {cx - half + 1.5, r.top() + 6.5}, {cx - half + 0.5, up + 1.0}}, 1.8);
@@ -200,38 +200,50 @@ void personInWater(QPainter& p, const QRectF& r) {
     disc(p, {cx + 8.0, waterline - 3.0}, 0.8);
 }
 
-void smokePuff(QPainter& p, const QRectF& r, int i, Facing drift) {
-    // Puffs grow and loosen as they rise; each is a cluster of billows with curls of clear air.
-    const Fit f(r, 1.0, 1.0, drift);
-    const double size = std::min(r.width(), r.height());
+void smokePuff(QPainter& p, const std::array<QRectF, 5>& column, int i, Facing drift) {
+    // The column's height is shared out among the five puffs, growing as they
+    // rise, with a clear gap between neighbours: lit together they stack up
+    // as separate billows, and each still reads alone.
+    constexpr double kGap = 2.0, kGrowth = 0.15;
+    const double top = column[4].top(), bottom = column[0].bottom();
+    double weights = 0.0;
+    for (int k = 0; k < 5; ++k) weights += 1.0 + kGrowth * k;
+    const double unit = (bottom - top - 4 * kGap) / weights;
+    double bandBottom = bottom;
+    for (int k = 1; k < i; ++k) bandBottom -= unit * (1.0 + kGrowth * (k - 1)) + kGap;
+    const QRectF& r = column.at(static_cast<std::size_t>(i - 1));
+    const double bandTop = std::max(r.top(), bandBottom - unit * (1.0 + kGrowth * (i - 1)));
+    bandBottom = std::min(bandBottom, r.bottom());
+
     struct Billow {
-        double x, y, radius;  // radius in units of `size`
+        double x, y, radius;  // in units of the puff's scale, from its centre
     };
     static const std::array<std::vector<Billow>, 5> kPuffs{{
-        {{0.30, 0.60, 0.30}, {0.55, 0.45, 0.38}, {0.78, 0.62, 0.26}},
-        {{0.25, 0.60, 0.30}, {0.50, 0.40, 0.40}, {0.75, 0.58, 0.30}},
-        {{0.22, 0.62, 0.26}, {0.45, 0.42, 0.36}, {0.70, 0.38, 0.30}, {0.78, 0.70, 0.22}},
-        {{0.20, 0.55, 0.24}, {0.40, 0.36, 0.32}, {0.64, 0.40, 0.33}, {0.80, 0.66, 0.20}, {0.45, 0.72, 0.20}},
-        {{0.15, 0.55, 0.25}, {0.36, 0.36, 0.34}, {0.60, 0.34, 0.36}, {0.84, 0.52, 0.28}, {0.50, 0.72, 0.22}},
+        {{-0.45, 0.10, 0.32}, {0.0, -0.12, 0.42}, {0.45, 0.08, 0.32}},
+        {{-0.55, 0.10, 0.34}, {-0.12, -0.14, 0.44}, {0.32, -0.05, 0.40}, {0.62, 0.14, 0.28}},
+        {{-0.60, 0.12, 0.33}, {-0.20, -0.15, 0.45}, {0.25, -0.10, 0.42}, {0.62, 0.12, 0.30}},
+        {{-0.66, 0.12, 0.33}, {-0.28, -0.16, 0.44}, {0.16, -0.18, 0.46}, {0.56, 0.0, 0.40}, {0.0, 0.22, 0.30}},
+        {{-0.70, 0.14, 0.32}, {-0.35, -0.14, 0.42}, {0.08, -0.22, 0.46}, {0.50, -0.06, 0.42}, {0.12, 0.22, 0.32}},
     }};
     const auto& billows = kPuffs.at(static_cast<std::size_t>(i - 1));
-    QPainterPath cloud;
+    double above = 0.0, below = 0.0, across = 0.0;
     for (const Billow& b : billows) {
-        const QPointF c = f(b.x, b.y);
-        cloud.addEllipse(c, b.radius * size, b.radius * size * 0.92);
+        above = std::max(above, b.radius * 0.9 - b.y);
+        below = std::max(below, b.radius * 0.9 + b.y);
+        across = std::max(across, std::abs(b.x) + b.radius * 1.12);
+    }
+    const double h = std::min((bandBottom - bandTop - 0.6) / (above + below), (r.width() / 2.0 - 0.8) / across);
+    const double sway = (i % 2 ? 0.6 : -0.6) * (drift == Facing::Left ? -1.0 : 1.0);
+    const QPointF centre(r.center().x() + sway * std::max(0.0, r.width() / 2.0 - across * h - 0.8),
+                         (bandTop + bandBottom) / 2.0 + (above - below) * h / 2.0);
+    const double side = drift == Facing::Left ? 1.0 : -1.0;
+    QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);
+    for (const Billow& b : billows) {
+        const QPointF c(centre.x() + side * b.x * h, centre.y() + b.y * h);
+        cloud.addEllipse(c, b.radius * h * 1.12, b.radius * h * 0.9);
     }
     p.drawPath(cloud.simplified());
-    // Curls: short clear arcs inside the larger billows.
-    p.save();
-    p.setPen(inkPen(std::max(1.0, size / 14.0), Qt::white));
-    p.setBrush(Qt::NoBrush);
-    for (const Billow& b : billows) {
-        if (b.radius < 0.3) continue;
-        const QPointF c = f(b.x, b.y);
-        const double rad = b.radius * size * 0.5;
-        p.drawArc(QRectF(c.x() - rad, c.y() - rad, 2 * rad, 2 * rad), 200 * 16, 140 * 16);
-    }
-    p.restore();
 }
 
 void shoreWalker(QPainter& p, const QRectF& r, int step, Facing away) {
@@ -245,18 +257,18 @@ void shoreWalker(QPainter& p, const QRectF& r, int step, Facing away) {
 }
 
 void puller(QPainter& p, const QRectF& r, bool up, Facing sea) {
-    // Designed with the sea to the right.
+    // Designed with the sea to the right; the rope runs out to the boat.
     const Facing facing = sea == Facing::Right ? Facing::Left : Facing::Right;
     if (up) {
         const Fit f(r, 32, 21, facing);
-        // Stretched tall, both hands high on the rope.
-        body(p, f, {{9, 4.5}, {10, 8}, {10, 14}, {13, 5.5}, {15.5, 2.5}, {13.5, 7}, {16, 3.5}, {8, 17}, {6.5, 20.5}, {12, 17}, {13, 20.5}});
-        stroke(p, {f(15.5, 3), f(22, 5.5), f(31.5, 10.5)}, 1.2);
+        // Standing tall at the back of the stage, both hands high on the rope.
+        body(p, f, {{7, 4.5}, {7.5, 8}, {8, 14}, {11, 6}, {14, 3}, {11.5, 7.5}, {14.5, 4.5}, {6, 17.5}, {4.5, 20.5}, {10, 17.5}, {11.5, 20.5}});
+        stroke(p, {f(14.5, 3.5), f(22, 8.5), f(31.5, 16)}, 1.2);
     } else {
         const Fit f(r, 28, 22, facing);
-        // Leaning back, heels dug in, hauling.
-        body(p, f, {{5.5, 7}, {8, 10}, {11.5, 15}, {11.5, 11}, {15, 12.5}, {12, 12.5}, {15, 13.5}, {14.5, 17.5}, {18, 21}, {10, 18.5}, {9.5, 21}});
-        stroke(p, {f(15, 13), f(22, 14), f(27.5, 16.5)}, 1.2);
+        // Crouched at the edge of the stage, leaning back and hauling.
+        body(p, f, {{12, 5}, {13.5, 8.5}, {15, 14.5}, {17, 11}, {21, 11.5}, {17.5, 12.5}, {21, 12.5}, {18.5, 17.5}, {21.5, 21.5}, {13.5, 18}, {12, 21.5}});
+        stroke(p, {f(21, 12), f(27.5, 15)}, 1.2);
     }
 }
 

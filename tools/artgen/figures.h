@@ -4,6 +4,7 @@
 // and the facing change, so the left and right screens match.
 #include <QPainter>
 #include <QRectF>
+#include <array>
 
 namespace artgen {
 
@@ -20,8 +21,9 @@ void wholeShark(QPainter& p, const QRectF& r);
 void sharkFin(QPainter& p, const QRectF& r);
 // A person fallen into the water, waving for help among the waves.
 void personInWater(QPainter& p, const QRectF& r);
-// Puff i (1 at the ship .. 5 highest) of a smoke column drifting toward `drift`.
-void smokePuff(QPainter& p, const QRectF& r, int i, Facing drift);
+// Puff i (1 at the ship .. 5 highest) of a smoke column drifting toward
+// `drift`; the column holds the rectangles of all five puffs, 1 first.
+void smokePuff(QPainter& p, const std::array<QRectF, 5>& column, int i, Facing drift);
 // A rescued person walking up the shore path, step 1 by the boat; `away` is
 // the direction off the screen.
 void shoreWalker(QPainter& p, const QRectF& r, int step, Facing away);

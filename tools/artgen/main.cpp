@@ -13,6 +13,7 @@
 #include "lcd/catalogue.h"
 #include "tools/artgen/art.h"
 #include "tools/artgen/bmp_file.h"
+#include "tools/artgen/composite.h"
 #include "tools/artgen/embed_source.h"
 #include "tools/artgen/ink.h"
 #include "tools/artgen/palette.h"
@@ -83,7 +84,7 @@ void writePictures(const fs::path& dir, const fs::path& embedded) {
                 break;
         }
     }
-    w.image("Im_Piccina.jpg", drawSplashPicture(pressed, closed), kJpegQuality);
+    w.image("Im_Piccina.jpg", drawSplashPicture(compositeDevice(dir, DeviceView::AllLit)), kJpegQuality);
     w.image("Im_Foto.jpg", drawAuthorPhoto(), kJpegQuality);
     w.image("icon.png", drawIcon(256));
     for (int size : kIconSizes) w.image("icon-" + std::to_string(size) + ".png", drawIcon(size));

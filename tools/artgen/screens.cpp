@@ -55,45 +55,65 @@ void drawSea(QPainter& p) {
     }
 }
 
+const QColor kGrass(0x7c, 0x84, 0x62);
+
 void drawShore(QPainter& p) {
-    // The shore path climbs from the landing stage to the top of the dune, under
-    // the walkers' feet.
+    // A dune whose crest is the shore path, under the walkers' feet, falling
+    // steeply to the beach where the landing stage reaches out to the boats.
     const QRectF s1 = rectOf(lcd::Safe(lcd::Side::L, 1));
     const QRectF s2 = rectOf(lcd::Safe(lcd::Side::L, 2));
     const QRectF s3 = rectOf(lcd::Safe(lcd::Side::L, 3));
-    QPainterPath land;
-    land.moveTo(60.0, s3.bottom() - 0.5);
-    land.lineTo(s3.center().x(), s3.bottom() - 0.5);
-    land.quadTo(s2.center().x(), s2.bottom() - 1.5, s2.right(), s2.bottom() + 1.0);
-    land.quadTo(s1.left() - 2.0, s1.bottom() - 6.0, s1.left() + 1.0, s1.bottom() + 8.0);
-    land.quadTo(s1.left() - 2.0, 205.0, 128.0, 224.0);
+    const double foot3 = s3.bottom() - 0.5, foot2 = s2.bottom() - 0.5;
+    QPainterPath crest;
+    crest.moveTo(60.0, foot3 - 1.0);
+    crest.quadTo(s3.center().x(), foot3 - 1.0, s3.right(), foot3 + 0.5);
+    crest.quadTo(s2.center().x(), foot2 - 0.5, s2.right() - 0.5, foot2 + 1.5);
+    crest.cubicTo(s1.left() + 1.0, foot2 + 5.0, s1.left() - 1.0, 186.0, s1.left() + 5.0, 199.0);
+    QPainterPath land = crest;
+    land.quadTo(s1.left() + 1.0, 211.0, 126.0, 224.0);
     land.lineTo(60.0, 224.0);
     land.closeSubpath();
+    QLinearGradient sand(0.0, foot3, 0.0, 224.0);
+    sand.setColorAt(0.0, kSand.lighter(104));
+    sand.setColorAt(1.0, kSand.darker(104));
     p.setPen(Qt::NoPen);
-    p.setBrush(kSand);
+    p.setBrush(sand);
     p.drawPath(land);
-    // Stippled sand and the crest line.
     p.setPen(line(kSandLine, 1.2));
     p.setBrush(Qt::NoBrush);
-    QPainterPath crest;
-    crest.moveTo(60.0, s3.bottom() - 0.5);
-    crest.lineTo(s3.center().x(), s3.bottom() - 0.5);
-    crest.quadTo(s2.center().x(), s2.bottom() - 1.5, s2.right(), s2.bottom() + 1.0);
-    crest.quadTo(s1.left() - 2.0, s1.bottom() - 6.0, s1.left() + 1.0, s1.bottom() + 8.0);
     p.drawPath(crest);
-    p.setPen(line(kSandLine.lighter(112), 0.9));
-    for (int i = 0; i < 60; ++i) {
-        const double x = 86.0 + std::fmod(i * 37.3, 46.0);
-        const double y = 168.0 + std::fmod(i * 23.7, 52.0);
-        if (land.contains(QPointF(x, y))) p.drawPoint(QPointF(x, y));
+    // Ripples of wind in the sand, and tufts of marram grass along the crest.
+    p.setPen(line(kSandLine.lighter(115), 0.8));
+    for (int i = 0; i < 7; ++i) {
+        const double y = foot3 + 8.0 + i * 6.0;
+        const double x = 88.0 + (i % 3) * 9.0;
+        QPainterPath ripple;
+        ripple.moveTo(x, y);
+        ripple.quadTo(x + 6.0, y - 1.5, x + 12.0, y);
+        if (land.contains(QPointF(x + 12.0, y)) && land.contains(QPointF(x, y))) p.drawPath(ripple);
     }
+    p.setPen(line(kGrass, 0.9));
+    for (double x : {64.0, 69.0, 95.0, 116.0}) {
+        const double y = crest.pointAtPercent(crest.percentAtLength(std::max(0.0, x - 60.0))).y();
+        for (int blade = -1; blade <= 1; ++blade) p.drawLine(QPointF(x, y + 0.5), QPointF(x + blade * 1.8, y - 3.5 + std::abs(blade)));
+    }
+    // Rocks at the water's edge.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSandLine.lighter(120));
+    p.drawEllipse(QPointF(s1.left() - 1.0, 214.0), 3.5, 2.0);
+    p.drawEllipse(QPointF(s1.left() - 6.0, 219.0), 2.5, 1.5);
+    // The gangplank the rescued step onto from the boat, under the first step's feet.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWood);
+    p.drawRect(QRectF(s1.left() - 3.0, s1.bottom() - 0.2, s1.width() + 5.0, 1.8));
+    p.drawRect(QRectF(s1.left() + 1.0, s1.bottom(), 1.4, 19.0));
     // The landing stage the puller works from.
     const QRectF pullerDown = rectOf(Item::Im_LPullerDown);
     const double deck = pullerDown.bottom() + 0.5;
-    p.setPen(Qt::NoPen);
+    const double end = rectOf(lcd::Boat(1)).left() - 1.5;
     p.setBrush(kWood);
-    p.drawRect(QRectF(84.0, deck, pullerDown.right() + 8.0 - 84.0, 2.2));
-    for (double x = 96.0; x < pullerDown.right() + 8.0; x += 14.0) p.drawRect(QRectF(x, deck + 2.0, 1.6, 6.0));
+    p.drawRect(QRectF(84.0, deck, end - 84.0, 2.2));
+    for (double x = 96.0; x < end; x += 12.0) p.drawRect(QRectF(x, deck + 2.0, 1.6, 7.0));
 }
 
 void drawFlames(QPainter& p, QPointF base) {

@@ -38,9 +38,10 @@ std::map<Item, InkDrawing> buildDrawings() {
     // The slots' own pictures are replaced at run time before they are ever seen.
     for (int slot = 1; slot <= 4; ++slot) d[lcd::NumPos(slot)] = [](QPainter&) {};
     for (lcd::Side side : {lcd::Side::L, lcd::Side::R}) {
+        std::array<QRectF, 5> column;
+        for (int i = 1; i <= 5; ++i) column[static_cast<std::size_t>(i - 1)] = rectOf(lcd::Smoke(side, i));
         for (int i = 1; i <= 5; ++i) {
-            const Item item = lcd::Smoke(side, i);
-            d[item] = [item, i, side](QPainter& p) { smokePuff(p, rectOf(item), i, outward(side)); };
+            d[lcd::Smoke(side, i)] = [column, i, side](QPainter& p) { smokePuff(p, column, i, outward(side)); };
         }
         for (int step = 1; step <= 3; ++step) {
             const Item item = lcd::Safe(side, step);
