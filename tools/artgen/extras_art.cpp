@@ -26,8 +26,9 @@ QTransform designToArea(const QRectF& area) {
 
 void smokeCloud(QPainter& p, QPointF c, double r, int alpha) {
     QRadialGradient g(c, r);
-    g.setColorAt(0.0, QColor(0x4a, 0x44, 0x4c, alpha));
-    g.setColorAt(1.0, QColor(0x4a, 0x44, 0x4c, 0));
+    g.setColorAt(0.0, QColor(0x8c, 0x7c, 0x88, alpha));
+    g.setColorAt(0.6, QColor(0x6c, 0x5c, 0x6a, alpha * 2 / 3));
+    g.setColorAt(1.0, QColor(0x5a, 0x4c, 0x58, 0));
     p.setBrush(g);
     p.drawEllipse(c, r, r);
 }
@@ -50,13 +51,17 @@ void paintRescueScene(QPainter& p, const QRectF& area) {
     const double horizon = 126.0;
 
     // Smoke drifting over the dusk sky, then the ship against the glow.
-    for (int i = 0; i < 9; ++i) smokeCloud(p, QPointF(118 - i * 9.0, 88 - i * 9.5), 12 + i * 3.0, 150 - i * 12);
-    for (int i = 0; i < 7; ++i) smokeCloud(p, QPointF(196 + i * 5.0, 92 - i * 10.0), 10 + i * 2.5, 120 - i * 14);
-    QRadialGradient glow(QPointF(150, 110), 90);
-    glow.setColorAt(0.0, QColor(0xff, 0x9a, 0x40, 150));
+    for (double funnel : {121.0, 181.0}) {
+        for (int i = 7; i >= 0; --i) {
+            smokeCloud(p, QPointF(funnel - 4 - i * 8.0 - i * i * 0.6, 50 - i * 7.5), 7 + i * 2.6, 170 - i * 15);
+        }
+    }
+    QRadialGradient glow(QPointF(150, 112), 95);
+    glow.setColorAt(0.0, QColor(0xff, 0x9a, 0x40, 120));
+    glow.setColorAt(0.5, QColor(0xff, 0x9a, 0x40, 50));
     glow.setColorAt(1.0, QColor(0xff, 0x9a, 0x40, 0));
     p.setBrush(glow);
-    p.drawEllipse(QPointF(150, 110), 90, 60);
+    p.drawEllipse(QPointF(150, 112), 95, 95);
 
     QPainterPath hull;
     hull.moveTo(70, 104);

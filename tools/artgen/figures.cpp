@@ -70,8 +70,8 @@ struct RowDesign {
 
 // Designed in the rectangles of column 2, leaping left; the other columns are fitted from these.
 const std::array<RowDesign, 4> kFalling{{
-    // Row 1: the leap off the deck, arms thrown forward, legs still pushing off.
-    {27, 21, {{7, 4.5}, {10, 7.5}, {16, 13}, {6, 4}, {3, 1}, {6.5, 9.5}, {2.5, 10.5}, {20, 16.5}, {25, 14}, {17, 18}, {21, 20.5}}},
+    // Row 1: the leap off the deck, head first, arms swept back, legs trailing.
+    {27, 21, {{5, 7}, {8, 9}, {15, 12.5}, {11, 5.5}, {14.5, 2.5}, {12, 7}, {16.5, 5.5}, {19.5, 13}, {24.5, 11.5}, {18, 16.5}, {22.5, 19}}},
     // Row 2: tumbling head first, one arm flung back.
     {23, 24, {{5, 15.5}, {8, 13.5}, {14, 9.5}, {4, 10}, {2, 5.5}, {10, 18}, {7.5, 22}, {16, 4}, {20.5, 2}, {19.5, 10}, {21.5, 14.5}}},
     // Row 3: upright again, arms wide, legs pedalling.
@@ -84,7 +84,8 @@ const std::array<RowDesign, 4> kFalling{{
 
 void fallingPerson(QPainter& p, const QRectF& r, int row, Facing leap) {
     const RowDesign& d = kFalling.at(static_cast<std::size_t>(row - 1));
-    body(p, Fit(r, d.w0, d.h0, leap), d.pose);
+    // A pixel of air above and below, so the lit column is four people, not a chain.
+    body(p, Fit(r.adjusted(0.0, 1.0, 0.0, -1.0), d.w0, d.h0, leap), d.pose, 2.7);
 }
 
 void seatedPassenger(QPainter& p, const QRectF& r, int seat) {
