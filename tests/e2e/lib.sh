@@ -102,10 +102,12 @@ e2e_read_digit() {
   if ! grep -q '#' <<<"$seen"; then echo "_"; else echo "?"; fi
 }
 
-# Starts the program and opens the device: prints the device window's "id x y".
+# Starts the program as e2e_start_program does and opens the device: prints
+# the device window's "id x y".
 e2e_open_device() {
   local runtime=$1 splash sx sy form fx fy
-  e2e_start_program "$runtime"
+  shift
+  e2e_start_program "$runtime" "$@"
   splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
   read -r sx sy _ _ < <(e2e_geometry "$splash")
   e2e_click $((sx + 122)) $((sy + 308)) >/dev/null
