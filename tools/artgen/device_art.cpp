@@ -65,6 +65,12 @@ void drawHalf(QPainter& p, const QRectF& half, unsigned seed) {
     p.setBrush(shellShade);
     p.drawPath(shell);
 
+    // The shell's rounded top edge catches the light.
+    QLinearGradient rim(half.topLeft(), half.topLeft() + QPointF(0, 8));
+    rim.setColorAt(0.0, QColor(255, 255, 255, 70));
+    rim.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(rim);
+    p.drawPath(shell);
     const QRectF plate = half.adjusted(7, 7, -7, -7);
     const QPainterPath face = rounded(plate, kCorner - 6);
     QLinearGradient metal(plate.topLeft(), plate.bottomLeft());
@@ -87,6 +93,17 @@ void drawHalf(QPainter& p, const QRectF& half, unsigned seed) {
     p.drawPath(rounded(plate.adjusted(0.6, 0.6, -0.6, -0.6), kCorner - 6));
     p.setPen(QPen(QColor(0, 0, 0, 70), 1.0));
     p.drawPath(rounded(plate.adjusted(-0.5, -0.5, 0.5, 0.5), kCorner - 5.5));
+}
+
+// The notch where a thumb opens the lid, in the shell's outer edge.
+void drawFingerNotch(QPainter& p, const QRectF& half) {
+    const QRectF notch(half.left() - 1, half.center().y() - 22, 5, 44);
+    QLinearGradient shade(notch.topLeft(), notch.topRight());
+    shade.setColorAt(0.0, QColor(0x14, 0x10, 0x14));
+    shade.setColorAt(1.0, QColor(0x50, 0x48, 0x4e));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawRoundedRect(notch, 2.5, 2.5);
 }
 
 // The printed frame and the recess in which a screen window lies.
@@ -235,6 +252,7 @@ QImage drawOpenDevice(bool buttonsPressed) {
     drawHinge(p, 383, 322, 386);
     drawHalf(p, kLeftHalf, 11);
     drawHalf(p, kRightHalf, 23);
+    drawFingerNotch(p, kLeftHalf);
     drawScreenWell(p, Item::Im_SchermoL);
     drawScreenWell(p, Item::Im_SchermoR);
 
@@ -259,6 +277,8 @@ QImage drawOpenDevice(bool buttonsPressed) {
     printed(p, rectOf(Item::Puls_Time).adjusted(-14, 30, 14, 30), "TIME", small, kInk);
     printed(p, QRectF(a.left() - 10, a.top() - 14, b.right() - a.left() + 20, 10), "GAME", small, kInk);
     drawSpeaker(p, QPointF(160, 330));
+    printed(p, QRectF(kRightHalf.right() - 120, kRightHalf.bottom() - 28, 100, 10), "MODEL KS-01", labelFont(7, false),
+            kInk.lighter(160), Qt::AlignRight | Qt::AlignVCenter);
     drawHole(p, Item::Sh_ACL);
     drawHole(p, Item::Sh_Alarm);
     printed(p, rectOf(Item::Sh_ACL).adjusted(-12, 12, 12, 12), "ACL", small, kInk);
@@ -284,6 +304,7 @@ QImage drawClosedCase() {
     drawHinge(p, 381, 30, 92);
     drawHinge(p, 381, 322, 386);
     drawHalf(p, kLeftHalf, 37);
+    drawFingerNotch(p, kLeftHalf);
     const QRectF panel = kLeftHalf.adjusted(34, 70, -34, -70);
     p.setPen(Qt::NoPen);
     p.setBrush(kNavy);

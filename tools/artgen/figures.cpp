@@ -325,31 +325,29 @@ void ringing(QPainter& p, const QRectF& r, const QRectF& bellArea) {
 }
 
 void digitGlyph(QPainter& p, const QRectF& r, int digit) {
-    // Segments a..g; bit 0 is a (top), then clockwise, g in the middle.
+    // Segments a..g (bit 0 is a, the top, then clockwise, g in the middle),
+    // placed pixel by pixel: two pixels thick, a pixel of gap at each joint,
+    // and the upper half one pixel to the right for the LCD's slight italic.
     static constexpr std::array<unsigned, 10> kSegments{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    const double left = r.left() + 1.5, right = r.right() - 1.0;
-    const double top = r.top() + 1.0, bottom = r.bottom() - 1.0, middle = (top + bottom) / 2.0;
-    const double t = 2.0;  // stroke thickness
-    const double slant = 0.12;
-    const auto at = [&](double x, double y) { return QPointF(x - (y - middle) * slant, y); };
-    const auto horizontal = [&](double y) {
-        QPolygonF s{at(left + 0.8, y), at(left + t, y - t / 2), at(right - t, y - t / 2), at(right - 0.8, y),
-                    at(right - t, y + t / 2), at(left + t, y + t / 2)};
-        p.drawPolygon(s);
+    struct Bar {
+        int x, y, w, h;
+        bool upper;
     };
-    const auto vertical = [&](double x, double y0, double y1) {
-        QPolygonF s{at(x, y0 + 0.8), at(x + t / 2, y0 + t), at(x + t / 2, y1 - t), at(x, y1 - 0.8),
-                    at(x - t / 2, y1 - t), at(x - t / 2, y0 + t)};
-        p.drawPolygon(s);
-    };
+    static constexpr std::array<Bar, 7> kBars{{
+        {3, 1, 4, 2, true},    // a
+        {7, 3, 2, 5, true},    // b
+        {7, 10, 2, 5, false},  // c
+        {3, 15, 4, 2, false},  // d
+        {1, 10, 2, 5, false},  // e
+        {1, 3, 2, 5, true},    // f
+        {3, 8, 4, 2, false},   // g
+    }};
     const unsigned on = kSegments.at(static_cast<std::size_t>(digit));
-    if (on & 0x01) horizontal(top + t / 2);
-    if (on & 0x02) vertical(right - t / 2, top, middle);
-    if (on & 0x04) vertical(right - t / 2, middle, bottom);
-    if (on & 0x08) horizontal(bottom - t / 2);
-    if (on & 0x10) vertical(left + t / 2, middle, bottom);
-    if (on & 0x20) vertical(left + t / 2, top, middle);
-    if (on & 0x40) horizontal(middle);
+    for (std::size_t k = 0; k < kBars.size(); ++k) {
+        if (!(on & (1u << k))) continue;
+        const Bar& b = kBars[k];
+        p.fillRect(QRectF(r.left() + b.x + (b.upper ? 1 : 0), r.top() + b.y, b.w, b.h), Qt::black);
+    }
 }
 
 }  // namespace artgen
