@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <utility>
 #include <string>
 
 #include "assets/pictures.h"
 #include "lcd/catalogue.h"
+#include "lcd/tables.h"
 
 namespace {
 
@@ -165,6 +168,44 @@ TEST(Pictures, ScreensCarryPrintedColourArtwork) {
         }
         EXPECT_GT(tinted, image.width() * image.height() / 10) << lcd::info(screen).name;
     }
+}
+
+// The window positions of a segment's ink.
+std::set<std::pair<int, int>> inkAt(Item item) {
+    const lcd::ItemInfo& info = lcd::info(item);
+    const QImage image = load(fileOf(info)).convertToFormat(QImage::Format_RGB32);
+    std::set<std::pair<int, int>> ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == kBlack) ink.insert({info.rect.left + x, info.rect.top + y});
+        }
+    }
+    return ink;
+}
+
+bool inkTouches(Item a, Item b) {
+    const auto inkA = inkAt(a), inkB = inkAt(b);
+    for (const auto& [x, y] : inkA) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (inkB.count({x + dx, y + dy})) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Lit together (after a reset), overlapping rectangles must still show
+// separate figures: three miss marks, five puffs per smoke column.
+TEST(Pictures, SegmentsWhoseRectanglesOverlapKeepTheirInkApart) {
+    EXPECT_FALSE(inkTouches(Item::Im_Miss1, Item::Im_Miss2));
+    EXPECT_FALSE(inkTouches(Item::Im_Miss1, Item::Im_Miss3));
+    for (lcd::Side side : {lcd::Side::L, lcd::Side::R}) {
+        for (int i = 1; i < 5; ++i) {
+            EXPECT_FALSE(inkTouches(lcd::Smoke(side, i), lcd::Smoke(side, i + 1))) << "puff " << i << " side " << static_cast<int>(side);
+        }
+    }
+    EXPECT_FALSE(inkTouches(Item::Im_Alarm1, Item::Im_Alarm2));
 }
 
 TEST(Pictures, CompanionPicturesAndIconsDecodeAtTheirSizes) {

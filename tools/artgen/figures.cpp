@@ -104,9 +104,9 @@ void seatedPassenger(QPainter& p, const QRectF& r, int seat) {
             stroke(p, {neck, {cx - half + 1.5, r.top() + 6.0}, {cx - half + 0.5, up}}, 1.8);
             stroke(p, {neck, {cx + 3.5, r.top() + 11.0}, {cx + 2.0, bottom - 2.5}}, 1.8);
             break;
-        case 2:  // hands on the head: saved, at last
-            stroke(p, {neck + QPointF(-1.0, 1.0), {cx - half + 1.0, r.top() + 3.5}, {cx - 1.5, r.top() + 0.6}}, 1.7);
-            stroke(p, {neck + QPointF(1.0, 1.0), {cx + half - 1.0, r.top() + 3.5}, {cx + 1.5, r.top() + 0.6}}, 1.7);
+        case 2:  // elbows out, hands gripping the gunwale
+            stroke(p, {neck, {cx - half + 0.8, r.top() + 10.0}, {cx - half + 1.8, bottom - 0.5}}, 1.7);
+            stroke(p, {neck, {cx + half - 0.8, r.top() + 10.0}, {cx + half - 1.8, bottom - 0.5}}, 1.7);
             break;
         case 3:  // both arms up, cheering
             stroke(p, {neck, {cx - half + 1.5, r.top() + 6.5}, {cx - half + 0.5, up + 1.0}}, 1.8);
