@@ -85,7 +85,10 @@ std::optional<std::string> MixerBackend::open(int slot, const std::string& hostP
     SDL_RWops* source = SDL_RWFromFP(file.file.release(), SDL_TRUE);
     if (!source) return hostPath + ": " + SDL_GetError();
     SDL_ClearError();
-    chunks_[slot] = Mix_LoadWAV_RW(source, 1);
+    // Closed here, not by the mixer: its loader leaves a file of 4 to 11
+    // bytes of no kind it knows open, a descriptor lost at every open.
+    chunks_[slot] = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
     if (chunks_[slot]) return std::nullopt;
     const std::string why = Mix_GetError();
     return why.empty() ? why : hostPath + ": " + why;
