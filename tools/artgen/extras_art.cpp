@@ -156,9 +156,65 @@ QImage drawSplashPicture(const QImage& litDevice) {
 }
 
 QImage drawAuthorPhoto() {
+    // A holiday snapshot of the coast at sunset: a lighthouse on its point, a
+    // sail on the horizon, the sun's road across the water.
     QImage image(252, 84, QImage::Format_RGB32);
     QPainter p(&image);
-    paintRescueScene(p, QRectF(0, 0, 252, 84));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const double horizon = 50.0;
+    QLinearGradient sky(0, 0, 0, horizon);
+    sky.setColorAt(0.0, QColor(0x3a, 0x4a, 0x7a));
+    sky.setColorAt(0.6, QColor(0xc8, 0x7a, 0x6a));
+    sky.setColorAt(1.0, QColor(0xf2, 0xb0, 0x60));
+    p.fillRect(QRectF(0, 0, 252, horizon), sky);
+    QLinearGradient sea(0, horizon, 0, 84);
+    sea.setColorAt(0.0, QColor(0x5a, 0x5a, 0x78));
+    sea.setColorAt(1.0, QColor(0x1c, 0x2a, 0x40));
+    p.fillRect(QRectF(0, horizon, 252, 84 - horizon), sea);
+    QRadialGradient sun(QPointF(160, horizon), 22);
+    sun.setColorAt(0.0, QColor(0xff, 0xf0, 0xc0));
+    sun.setColorAt(0.45, QColor(0xff, 0xc0, 0x60));
+    sun.setColorAt(1.0, QColor(0xff, 0xa0, 0x50, 0));
+    p.setBrush(sun);
+    p.drawRect(QRectF(130, horizon - 30, 60, 30));
+    for (int i = 0; i < 12; ++i) {
+        const double y = horizon + 2 + i * 2.6;
+        const double w = 10 + i * 3.5;
+        p.setBrush(QColor(0xff, 0xc8, 0x70, 200 - i * 14));
+        p.drawRect(QRectF(160 - w / 2 + std::sin(i * 2.1) * 3, y, w, 1.0));
+    }
+    // The rocky point and its lighthouse.
+    QPainterPath point;
+    point.moveTo(0, 56);
+    point.cubicTo(20, 40, 48, 42, 70, 58);
+    point.lineTo(84, 84);
+    point.lineTo(0, 84);
+    point.closeSubpath();
+    p.setBrush(QColor(0x22, 0x1c, 0x24));
+    p.drawPath(point);
+    QPolygonF tower{{30, 44}, {40, 44}, {38.5, 14}, {31.5, 14}};
+    p.setBrush(QColor(0xe8, 0xe0, 0xd8));
+    p.drawPolygon(tower);
+    p.setBrush(QColor(0xb8, 0x40, 0x38));
+    for (double y : {20.0, 32.0}) p.drawRect(QRectF(31, y, 8.5, 5));
+    p.setBrush(QColor(0x30, 0x2a, 0x30));
+    p.drawRect(QRectF(30.5, 8, 9, 6));
+    QRadialGradient lamp(QPointF(35, 11), 14);
+    lamp.setColorAt(0.0, QColor(0xff, 0xf4, 0xc0, 230));
+    lamp.setColorAt(1.0, QColor(0xff, 0xf4, 0xc0, 0));
+    p.setBrush(lamp);
+    p.drawEllipse(QPointF(35, 11), 14, 14);
+    // A sail far out.
+    p.setBrush(QColor(0x2a, 0x26, 0x34));
+    p.drawPolygon(QPolygonF{{212, 48}, {212, 36}, {219, 48}});
+    p.drawRect(QRectF(208, 48, 13, 1.6));
+    // The lens darkens the corners.
+    QRadialGradient vignette(QPointF(126, 42), 150);
+    vignette.setColorAt(0.6, QColor(0, 0, 0, 0));
+    vignette.setColorAt(1.0, QColor(0, 0, 0, 110));
+    p.setBrush(vignette);
+    p.drawRect(image.rect());
     p.end();
     addNoise(image, 4, 17);
     return image;

@@ -3,7 +3,6 @@
 #include <QPainterPath>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace artgen {

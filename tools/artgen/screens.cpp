@@ -1,3 +1,4 @@
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -25,6 +26,7 @@ const QColor kGlow(0xc8, 0x86, 0x4c);
 const QColor kFlame(0xcc, 0x6e, 0x3a);
 const QColor kFlameCore(0xd8, 0xac, 0x5c);
 const QColor kWood(0x80, 0x6c, 0x5a);
+const QColor kGrass(0x7c, 0x84, 0x62);
 
 QRectF rectOf(Item item) {
     const lcd::Rect& r = lcd::info(item).rect;
@@ -54,8 +56,6 @@ void drawSea(QPainter& p) {
         }
     }
 }
-
-const QColor kGrass(0x7c, 0x84, 0x62);
 
 void drawShore(QPainter& p) {
     // A dune whose crest is the shore path, under the walkers' feet, falling
