@@ -39,14 +39,14 @@ QImage dropWhite(const QImage& in) {
 
 }  // namespace
 
-void PictureSet::load() {
+void PictureSet::load(const Lookup& find) {
     errors_.clear();
     for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
         const auto item = static_cast<lcd::Item>(i);
         const auto& info = lcd::info(item);
         if (info.art == lcd::Art::None || info.art == lcd::Art::Shape) continue;
         const std::string name(info.name);
-        const assets::EmbeddedFile* file = assets::findPicture(name);
+        const assets::EmbeddedFile* file = find(name);
         if (!file) {
             errors_.push_back(name + ": missing");
             continue;
@@ -61,7 +61,7 @@ void PictureSet::load() {
         items_[i] = QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     for (const char* name : {"Im_Piccina", "Im_Foto", "icon"}) {
-        const assets::EmbeddedFile* file = assets::findPicture(name);
+        const assets::EmbeddedFile* file = find(name);
         if (!file) continue;  // the companion windows go on without a picture
         std::string error;
         QImage image = decode(*file, error);

@@ -5,17 +5,23 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "assets/pictures.h"
 #include "lcd/catalogue.h"
 
 namespace app {
 
 class PictureSet {
 public:
-    void load();
+    // Where each picture comes from: the embedded files, or a test's
+    // missing and damaged ones.
+    using Lookup = std::function<const assets::EmbeddedFile*(std::string_view component)>;
+    void load(const Lookup& find = assets::findPicture);
     // The picture of a catalogue item, or nullptr (no artwork, or not loaded).
     const QPixmap* forItem(lcd::Item item) const;
     // A picture of the companion windows by component name ("Im_Piccina", "Im_Foto", "icon").
