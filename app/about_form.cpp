@@ -1,13 +1,16 @@
 #include "app/about_form.h"
 
-#include <QFrame>
 #include <QLabel>
+#include <QPainter>
 
-#include "app/splash_form.h"
+#include <algorithm>
+
+#include "app/window_font.h"
 
 namespace app {
 namespace {
 
+// Every value's place ends at x = 261, so right-aligned they end together.
 struct Pair {
     const char* captionName;
     const char* caption;
@@ -25,17 +28,41 @@ const Pair kPairs[] = {
     {"La_Hobby1", "My hobby:", {13, 200, 50, 14}, "La_Hobby2", "Pocket games", {168, 200, 93, 14}},
 };
 
-QLabel* text(QWidget* parent, const char* name, const char* s, QRect place, bool bold, const QColor& colour,
-             Qt::Alignment align) {
+QLabel* text(QWidget* parent, const char* name, const char* s, bool bold, const QColor& colour) {
     auto* l = new QLabel(QString::fromUtf8(s), parent);
     l->setObjectName(name);
-    l->setGeometry(place);
     l->setFont(windowFont(11, bold));
-    l->setAlignment(align | Qt::AlignTop);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
     l->setPalette(p);
     return l;
+}
+
+// A raised frame: light along the top and left, shadow along the bottom and
+// right, drawn by hand because the widget styles flatten frames their own way.
+class RaisedBevel final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        p.setPen(Qt::white);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+};
+
+// A label takes the width of its text, as the window was designed with
+// self-sizing labels: a caption keeps its left edge, a value its right edge.
+void placeSized(QLabel* l, const QRect& place) {
+    const int width = std::max(place.width(), l->fontMetrics().horizontalAdvance(l->text()));
+    const int left = (l->alignment() & Qt::AlignRight) ? place.right() + 1 - width : place.left();
+    l->setGeometry(left, place.top(), width, place.height());
 }
 
 }  // namespace
@@ -55,16 +82,18 @@ AboutForm::AboutForm(const QPixmap& photo)
     foto->setObjectName("Im_Foto");
     foto->setGeometry(9, 9, 252, 84);
     foto->setPixmap(photo);
-    auto* bevel = new QFrame(this);
+
+    auto* bevel = new RaisedBevel(this);
     bevel->setObjectName("Bevel_Foto");
     bevel->setGeometry(9, 9, 256, 84);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
-    bevel->setLineWidth(1);
-    bevel->setMidLineWidth(1);
 
     for (const Pair& pair : kPairs) {
-        text(this, pair.captionName, pair.caption, pair.captionPlace, false, QColor(0xC0, 0xC0, 0xC0), Qt::AlignLeft);
-        text(this, pair.valueName, pair.value, pair.valuePlace, true, Qt::white, Qt::AlignRight);
+        QLabel* caption = text(this, pair.captionName, pair.caption, false, QColor(0xC0, 0xC0, 0xC0));
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        placeSized(caption, pair.captionPlace);
+        QLabel* value = text(this, pair.valueName, pair.value, true, Qt::white);
+        value->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        placeSized(value, pair.valuePlace);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The author window: a framed photograph and five captions with their values.
+// It is made once; closing it only hides it, and About shows the same window.
 #include <QWidget>
 
 namespace app {

@@ -3,8 +3,10 @@
 #include <QApplication>
 
 #include "app/about_form.h"
+#include "app/device_menu.h"
 #include "app/form1.h"
 #include "app/message_box_sink.h"
+#include "app/opener.h"
 #include "app/picture_set.h"
 #include "app/splash_form.h"
 #include "platform/time_source.h"
@@ -32,11 +34,16 @@ int main(int argc, char* argv[]) {
     app::Form1 form1(pictures, game::Collaborators{audio, settings, time, errors});
     form1.create();
 
-    app::SplashForm splash(pictures.named("Im_Piccina"));
+    app::DesktopOpener opener;
+    app::SplashForm splash(pictures.named("Im_Piccina"), opener);
     splash.onPlay = [&form1] { form1.centreOnScreen(); };
     splash.show();
 
     app::AboutForm about(pictures.named("Im_Foto"));
+
+    // The splash window's menu serves the device window.
+    app::DeviceMenu menu(form1, about, opener);
+    form1.onContextMenu = [&menu](const QPoint& globalPos) { menu.popup(globalPos); };
 
     return application.exec();
 }

@@ -6,23 +6,33 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/opener.h"
+#include "app/window_font.h"
+
 namespace app {
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place, int px, bool bold,
-              const QColor& colour) {
+const QColor kAqua(0x00, 0xFF, 0xFF);
+const QColor kLightText(0xF0, 0xF0, 0xF0);
+const QColor kDarkFace(0x3A, 0x3A, 0x3A);
+
+void colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place, int px, bool bold) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setGeometry(place);
     l->setFont(windowFont(px, bold));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
+    colour(l, QPalette::WindowText, Qt::white);
     return l;
 }
 
-// A label that opens its link when clicked.
+// A label that acts on a left click released over it, as a link does.
 class LinkLabel final : public QLabel {
 public:
     LinkLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
@@ -32,7 +42,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick_) onClick_();
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) onClick_();
     }
 
 private:
@@ -41,48 +51,36 @@ private:
 
 }  // namespace
 
-QFont windowFont(int pixelSize, bool bold) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
-SplashForm::SplashForm(const QPixmap& picture)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+SplashForm::SplashForm(const QPixmap& picture, Opener& opener)
+    // A fixed frame with a caption and no box of any kind: PLAY is the only way on.
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), opener_(opener) {
     setObjectName("SplashForm");
     setWindowTitle(QStringLiteral("About Kestrune..."));
     setFixedSize(246, 330);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    colour(this, QPalette::Window, Qt::black);
 
     auto* piccina = new QLabel(this);
     piccina->setObjectName("Im_Piccina");
     piccina->setGeometry(24, 56, 198, 170);
     piccina->setPixmap(picture);
 
-    label(this, "La_Title", QStringLiteral("Kestrune (Vorlanth) Simulator"), {25, 16, 196, 15}, 12, true, Qt::white);
-    label(this, "La_Version", QStringLiteral("Version 1.02"), {53, 32, 140, 15}, 12, true, Qt::white);
-    label(this, "La_Released", QString::fromUtf8(kReleasedLine), {12, 232, 223, 14}, 11, false, Qt::white);
+    label(this, "La_Title", QStringLiteral("Kestrune (Vorlanth) Simulator"), {25, 16, 196, 15}, 12, true);
+    label(this, "La_Version", QStringLiteral("Version 1.02"), {53, 32, 140, 15}, 12, true);
+    label(this, "La_Released", QString::fromUtf8(kReleasedLine), {12, 232, 223, 14}, 11, false);
 
-    auto link = [this](const char* name, const char* target, QRect place) {
-        auto* l = new LinkLabel(QString::fromUtf8(target), this, [this, target] {
-            if (openLink) openLink(QUrl(QString::fromUtf8(target)));
-        });
+    auto link = [this](const char* name, const char* target, QRect place, void (SplashForm::*click)()) {
+        auto* l = new LinkLabel(QString::fromUtf8(target), this, [this, click] { (this->*click)(); });
         l->setObjectName(name);
         l->setGeometry(place);
         QFont f = windowFont(12, false);
         f.setUnderline(true);
         l->setFont(f);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0xFF));  // aqua
-        l->setPalette(p);
+        colour(l, QPalette::WindowText, kAqua);
     };
-    link("La_Email", kMailLink, {21, 272, 204, 15});
-    link("La_Http", kWebLink, {37, 250, 172, 15});
+    link("La_Email", kMailLink, {21, 272, 204, 15}, &SplashForm::La_EmailClick);
+    link("La_Http", kWebLink, {37, 250, 172, 15}, &SplashForm::La_HttpClick);
 
     play_ = new QPushButton(QStringLiteral("- PLAY -"), this);
     play_->setObjectName("Puls_Play");
@@ -90,15 +88,21 @@ SplashForm::SplashForm(const QPixmap& picture)
     play_->setFont(windowFont(12, true));
     play_->setCursor(Qt::PointingHandCursor);
     play_->setFocusPolicy(Qt::NoFocus);
+    // Light text needs a dark face to be read.
+    colour(play_, QPalette::ButtonText, kLightText);
+    colour(play_, QPalette::Button, kDarkFace);
     connect(play_, &QPushButton::clicked, this, [this] {
         if (onPlay) onPlay();
         hide();
     });
 
     if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->availableGeometry();
+        const QRect g = s->geometry();
         move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
     }
 }
+
+void SplashForm::La_EmailClick() { opener_.openUrl(QUrl(QString::fromUtf8(kMailLink))); }
+void SplashForm::La_HttpClick() { opener_.openUrl(QUrl(QString::fromUtf8(kWebLink))); }
 
 }  // namespace app

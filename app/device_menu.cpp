@@ -1,0 +1,63 @@
+#include "app/device_menu.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QWidget>
+
+#include "app/opener.h"
+
+namespace app {
+
+DeviceMenu::DeviceMenu(QWidget& deviceWindow, QWidget& aboutForm, Opener& opener)
+    : PM_Menu(std::make_unique<QMenu>()), deviceWindow_(deviceWindow), aboutForm_(aboutForm), opener_(opener) {
+    PM_Menu->setObjectName("PM_Menu");
+    PM_1About = command("PM_1About", "About...", Qt::Key_F1, &DeviceMenu::PM_1AboutClick);
+    PM_2N1 = separator("PM_2N1");
+    PM_3Readme = command("PM_3Readme", "View 'Readme.txt'", Qt::Key_F2, &DeviceMenu::PM_3ReadmeClick);
+    PM_4Whatsnew = command("PM_4Whatsnew", "View 'Whatsnew.txt'", Qt::Key_F3, &DeviceMenu::PM_4WhatsnewClick);
+    PM_5N2 = separator("PM_5N2");
+    PM_6Instruct = command("PM_6Instruct", "Open 'Manual.exe'", Qt::Key_F4, &DeviceMenu::PM_6InstructClick);
+    PM_7N3 = separator("PM_7N3");
+    PM_8Exit = command("PM_8Exit", "E&xit", Qt::Key_Escape, &DeviceMenu::PM_8ExitClick);
+    // The default item is drawn bold.
+    PM_Menu->setDefaultAction(PM_1About);
+}
+
+// The actions belong to the menu; the device window forgets them as they go.
+DeviceMenu::~DeviceMenu() = default;
+
+QAction* DeviceMenu::command(const char* name, const char* caption, int key, void (DeviceMenu::*handler)()) {
+    QAction* action = PM_Menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(name);
+    action->setShortcut(QKeySequence(key));
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, handler);
+    // Added to the device window too, so its keys work with the menu closed.
+    deviceWindow_.addAction(action);
+    return action;
+}
+
+QAction* DeviceMenu::separator(const char* name) {
+    QAction* action = PM_Menu->addSeparator();
+    action->setObjectName(name);
+    return action;
+}
+
+void DeviceMenu::popup(const QPoint& globalPos) { PM_Menu->popup(globalPos); }
+
+void DeviceMenu::PM_1AboutClick() {
+    // Not modal: the device goes on playing beside it.
+    aboutForm_.show();
+    aboutForm_.raise();
+    aboutForm_.activateWindow();
+}
+
+void DeviceMenu::PM_3ReadmeClick() { openDocument(opener_, ".\\readme.txt"); }
+void DeviceMenu::PM_4WhatsnewClick() { openDocument(opener_, ".\\whatsnew.txt"); }
+void DeviceMenu::PM_6InstructClick() { openProgram(opener_, ".\\Manual.EXE"); }
+
+// The event loop ends at once: nothing is stored, a game in progress is not scored.
+void DeviceMenu::PM_8ExitClick() { QCoreApplication::exit(0); }
+
+}  // namespace app

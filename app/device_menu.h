@@ -1,0 +1,51 @@
+#pragma once
+// The device window's pop-up menu: the author window, the two text files, the
+// manual program and Exit. Its shortcut keys work while the device window is
+// the active window, whether or not the menu is open.
+#include <QObject>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPoint;
+class QWidget;
+
+namespace app {
+
+class Opener;
+
+class DeviceMenu final : public QObject {
+public:
+    // `deviceWindow` receives the shortcut keys; `aboutForm` is shown by About.
+    DeviceMenu(QWidget& deviceWindow, QWidget& aboutForm, Opener& opener);
+    ~DeviceMenu() override;
+
+    void popup(const QPoint& globalPos);
+
+    void PM_1AboutClick();
+    void PM_3ReadmeClick();
+    void PM_4WhatsnewClick();
+    void PM_6InstructClick();
+    void PM_8ExitClick();
+
+    std::unique_ptr<QMenu> PM_Menu;
+    QAction* PM_1About = nullptr;
+    QAction* PM_2N1 = nullptr;
+    QAction* PM_3Readme = nullptr;
+    QAction* PM_4Whatsnew = nullptr;
+    QAction* PM_5N2 = nullptr;
+    QAction* PM_6Instruct = nullptr;
+    QAction* PM_7N3 = nullptr;
+    QAction* PM_8Exit = nullptr;
+
+private:
+    QAction* command(const char* name, const char* caption, int key, void (DeviceMenu::*handler)());
+    QAction* separator(const char* name);
+
+    QWidget& deviceWindow_;
+    QWidget& aboutForm_;
+    Opener& opener_;
+};
+
+}  // namespace app

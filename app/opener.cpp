@@ -1,0 +1,42 @@
+#include "app/opener.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "platform/paths.h"
+
+namespace app {
+
+void DesktopOpener::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+void DesktopOpener::startProgram(const QString& program, const QString& workingDirectory) {
+    QProcess::startDetached(program, {}, workingDirectory);
+}
+
+namespace {
+
+QFileInfo sideFile(const std::string& gamePath) {
+    const QString host = QString::fromStdString(platform::hostPath(gamePath));
+    return QFileInfo(QDir::cleanPath(QDir::current().absoluteFilePath(host)));
+}
+
+}  // namespace
+
+void openDocument(Opener& opener, const std::string& gamePath) {
+    const QFileInfo file = sideFile(gamePath);
+    if (file.exists()) opener.openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+void openProgram(Opener& opener, const std::string& gamePath) {
+    const QFileInfo file = sideFile(gamePath);
+    if (!file.exists()) return;
+    if (file.isFile() && file.isExecutable()) {
+        opener.startProgram(file.absoluteFilePath(), QDir::currentPath());
+    } else {
+        opener.openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    }
+}
+
+}  // namespace app

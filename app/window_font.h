@@ -1,0 +1,10 @@
+#pragma once
+// The companion windows were laid out in Arial at sizes in pixels; Liberation
+// Sans has the same metrics, so the texts fit their places.
+#include <QFont>
+
+namespace app {
+
+QFont windowFont(int pixelSize, bool bold);
+
+}  // namespace app

@@ -1,0 +1,192 @@
+#include "app/device_menu.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/about_form.h"
+#include "app/form1.h"
+#include "lcd/catalogue.h"
+#include "recording_opener.h"
+#include "support/fake_audio.h"
+#include "support/memory_store.h"
+
+using lcd::Item;
+using testing_support::RecordingOpener;
+using testing_support::ScratchCurrentDir;
+
+namespace {
+
+QPoint centreOf(Item item) {
+    const auto& r = lcd::info(item).rect;
+    return {r.left + r.width / 2, r.top + r.height / 2};
+}
+
+// The three windows and the menu as the program wires them, with the side
+// files in a scratch current directory.
+struct Program {
+    ScratchCurrentDir dir;
+    testing_support::FakeAudio audio;
+    testing_support::MemoryStore store;
+    platform::FixedTimeSource time;
+    platform::RecordingErrorSink errors;
+    RecordingOpener opener;
+    app::PictureSet pictures;
+    std::unique_ptr<app::Form1> form;
+    std::unique_ptr<app::AboutForm> about;
+    std::unique_ptr<app::DeviceMenu> menu;
+
+    Program() {
+        form = std::make_unique<app::Form1>(pictures, game::Collaborators{audio, store, time, errors});
+        form->create();
+        form->moveTo(40, 30);
+        about = std::make_unique<app::AboutForm>(QPixmap());
+        menu = std::make_unique<app::DeviceMenu>(*form, *about, opener);
+        form->onContextMenu = [this](const QPoint& p) { menu->popup(p); };
+        activateDevice();
+    }
+    void activateDevice() {
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void key(Qt::Key k) { QTest::keyClick(form.get(), k); }
+    std::string inDir(const std::string& name) const { return dir.path() + "/" + name; }
+    int shownAuthorWindows() const {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += w->objectName() == "AboutForm" && w->isVisible();
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(DeviceMenu, ItemsInOrderWithTheirCaptionsShortcutsAndAboutAsTheBoldDefault) {
+    Program p;
+    struct Expected {
+        const char* name;
+        const char* caption;  // nullptr for a separator
+        QKeySequence shortcut;
+    };
+    const Expected items[] = {
+        {"PM_1About", "About...", QKeySequence(Qt::Key_F1)},
+        {"PM_2N1", nullptr, {}},
+        {"PM_3Readme", "View 'Readme.txt'", QKeySequence(Qt::Key_F2)},
+        {"PM_4Whatsnew", "View 'Whatsnew.txt'", QKeySequence(Qt::Key_F3)},
+        {"PM_5N2", nullptr, {}},
+        {"PM_6Instruct", "Open 'Manual.exe'", QKeySequence(Qt::Key_F4)},
+        {"PM_7N3", nullptr, {}},
+        {"PM_8Exit", "E&xit", QKeySequence(Qt::Key_Escape)},
+    };
+    const auto actions = p.menu->PM_Menu->actions();
+    ASSERT_EQ(actions.size(), std::size(items));
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+        SCOPED_TRACE(items[i].name);
+        const QAction* a = actions[static_cast<int>(i)];
+        EXPECT_EQ(a->objectName(), items[i].name);
+        EXPECT_EQ(a->isSeparator(), items[i].caption == nullptr);
+        if (!items[i].caption) continue;
+        EXPECT_EQ(a->text(), items[i].caption);
+        EXPECT_EQ(a->shortcut(), items[i].shortcut);
+        EXPECT_TRUE(a->isShortcutVisibleInContextMenu());
+    }
+    EXPECT_EQ(p.menu->PM_Menu->defaultAction(), p.menu->PM_1About);
+}
+
+TEST(DeviceMenu, ARightClickOnTheDeviceOpensTheMenuAndItsItemsRunTheirCommands) {
+    Program p;
+    p.dir.write("readme.txt", "text");
+    QTest::mouseClick(p.form.get(), Qt::RightButton, {}, QPoint(200, 200));
+    QMenu& menu = *p.menu->PM_Menu;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_EQ(menu.pos(), p.form->mapToGlobal(QPoint(200, 200)));
+
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(p.menu->PM_3Readme).center());
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(p.opener.calls, std::vector<std::string>{"open file://" + p.inDir("readme.txt")});
+}
+
+TEST(DeviceMenu, FunctionKeysOnTheDeviceWindowOpenTheSideFiles) {
+    Program p;
+    p.dir.write("readme.txt", "text");
+    p.dir.write("whatsnew.txt", "text");
+    p.dir.write("Manual.EXE", "#!/bin/sh\n", true);
+    p.key(Qt::Key_F2);
+    p.key(Qt::Key_F3);
+    p.key(Qt::Key_F4);
+    EXPECT_EQ(p.opener.calls, (std::vector<std::string>{"open file://" + p.inDir("readme.txt"),
+                                                        "open file://" + p.inDir("whatsnew.txt"),
+                                                        "start " + p.inDir("Manual.EXE") + " in " + p.dir.path()}));
+}
+
+TEST(DeviceMenu, MissingSideFilesChangeNothingInTheProgram) {
+    Program p;
+    QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Im_Front));
+    const std::string before = p.form->logic().device.screen.dump();
+    p.key(Qt::Key_F2);
+    p.key(Qt::Key_F3);
+    p.key(Qt::Key_F4);
+    EXPECT_TRUE(p.opener.calls.empty());
+    EXPECT_TRUE(p.errors.texts.empty());
+    EXPECT_EQ(p.form->logic().device.screen.dump(), before);
+    EXPECT_EQ(p.shownAuthorWindows(), 0);
+}
+
+TEST(DeviceMenu, F1TwiceShowsOneAuthorWindowWhichIsReusedAfterClosing) {
+    Program p;
+    EXPECT_FALSE(p.about->isVisible()) << "made hidden at start-up";
+    p.key(Qt::Key_F1);
+    EXPECT_TRUE(p.about->isVisible());
+    EXPECT_FALSE(p.about->isModal());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p.about.get())) << "brought forward";
+    p.activateDevice();
+    p.key(Qt::Key_F1);
+    EXPECT_EQ(p.shownAuthorWindows(), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p.about.get()));
+
+    QPointer<app::AboutForm> same = p.about.get();
+    EXPECT_TRUE(p.about->close());
+    ASSERT_TRUE(same) << "closing only hides it";
+    EXPECT_FALSE(p.about->isVisible());
+    p.activateDevice();
+    p.key(Qt::Key_F1);
+    EXPECT_EQ(p.shownAuthorWindows(), 1);
+    EXPECT_TRUE(p.about->isVisible());
+}
+
+TEST(DeviceMenu, TheKeysDoNothingWhileAnotherWindowIsActive) {
+    Program p;
+    p.dir.write("readme.txt", "text");
+    p.menu->PM_1AboutClick();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.about.get()));
+    QTest::keyClick(p.about.get(), Qt::Key_F2);
+    QTest::keyClick(p.about.get(), Qt::Key_Escape);
+    EXPECT_TRUE(p.opener.calls.empty());
+    EXPECT_TRUE(p.about->isVisible());
+}
+
+TEST(DeviceMenu, EscEndsTheEventLoopAtOnceDuringAGameAndStoresNoScore) {
+    Program p;
+    p.store.values["hiscorea"] = 0;
+    QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Im_Front));
+    QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));
+    ASSERT_TRUE(p.form->logic().device.state.GameRunning);
+
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        pressed = true;
+        p.key(Qt::Key_Escape);
+    });
+    // Ends the loop with another code should the key not end it.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    fallback.start(5000);
+    const int result = QApplication::exec();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(p.store.writes.empty());
+}
