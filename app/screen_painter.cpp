@@ -1,0 +1,40 @@
+#include "app/screen_painter.h"
+
+#include "lcd/tables.h"
+
+namespace app {
+namespace {
+
+QRect toQRect(const lcd::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+int slotNumber(lcd::Item item) {
+    for (int p = 1; p <= 4; ++p) {
+        if (item == lcd::NumPos(p)) return p;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area) {
+    for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
+        const auto item = static_cast<lcd::Item>(i);
+        if (!screen.visible(item)) continue;
+        const QRect rect = toQRect(lcd::info(item).rect);
+        if (!area.intersects(rect)) continue;
+        const QPixmap* picture = nullptr;
+        if (const int slot = slotNumber(item)) {
+            // A slot draws the glyph it was given, or nothing at all.
+            if (auto digit = screen.slotGlyph(slot)) picture = pictures.forItem(lcd::Num(*digit));
+        } else {
+            picture = pictures.forItem(item);
+        }
+        if (!picture) continue;
+        painter.save();
+        painter.setClipRect(rect);
+        painter.drawPixmap(rect.topLeft(), *picture);
+        painter.restore();
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+// Draws what a device screen shows: every visible item in drawing order, a
+// digit slot as the glyph it was given. Anything that pictures the device
+// (its window, the manual's illustrations) draws it the same way.
+#include <QPainter>
+#include <QRegion>
+
+#include "app/picture_set.h"
+#include "lcd/screen.h"
+
+namespace app {
+
+// Only the items that meet `area` are drawn.
+void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area);
+
+}  // namespace app

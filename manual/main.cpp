@@ -1,0 +1,17 @@
+// The manual program: started by the simulator's menu from the same folder,
+// or on its own.
+#include <QApplication>
+
+#include "app/picture_set.h"
+#include "manual/manual_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kestrune-manual"));
+    app::PictureSet pictures;
+    pictures.load();
+    QApplication::setWindowIcon(pictures.named("icon"));
+    manual::ManualWindow window(pictures);
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The manual's pages as rich text. Pictures are named "scene:<name>" and
+// "detail:<name>"; the window supplies them.
+#include <QString>
+#include <QStringList>
+
+namespace manual {
+
+QString manualHtml();
+// Every picture name the text refers to, so none is left blank.
+QStringList pictureNames();
+
+}  // namespace manual

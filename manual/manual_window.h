@@ -1,0 +1,20 @@
+#pragma once
+// The manual: one scrolling page of text with pictures of the device drawn
+// from the program's own artwork.
+#include <QImage>
+#include <QTextBrowser>
+
+#include "app/picture_set.h"
+
+namespace manual {
+
+class ManualWindow final : public QTextBrowser {
+public:
+    explicit ManualWindow(const app::PictureSet& pictures);
+};
+
+// The picture the text names ("scene:every", "detail:clock"); a null image for
+// a name it does not know.
+QImage manualPicture(const QString& name, const app::PictureSet& pictures);
+
+}  // namespace manual

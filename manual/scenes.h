@@ -1,0 +1,17 @@
+#pragma once
+// The device screens the manual shows, set up segment by segment as the game
+// would have lit them.
+#include "lcd/screen.h"
+
+namespace manual {
+
+// Right after the case is opened: every segment lit, the clock reads 12:00 AM.
+lcd::Screen everySegmentLit();
+// Game A under way: both boats, people falling, the shark, one miss, 37 points.
+lcd::Screen gameAInPlay();
+// Game B: the boat at the right shore, its passengers stepping off one by one.
+lcd::Screen unloadingAtRightShore();
+// Clock mode at 10:25 in the morning.
+lcd::Screen clockAtTwentyFivePastTen();
+
+}  // namespace manual
