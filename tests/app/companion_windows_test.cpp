@@ -12,7 +12,7 @@
 
 namespace {
 
-struct LabelSpec {
+struct LabelLayout {
     const char* name;
     const char* text;  // nullptr: not checked
     QRect place;
@@ -23,7 +23,7 @@ struct LabelSpec {
 };
 
 // Place, font, colour and alignment as laid out, and no text cut off.
-void expectLabel(const QWidget& window, const LabelSpec& s) {
+void expectLabel(const QWidget& window, const LabelLayout& s) {
     SCOPED_TRACE(s.name);
     const auto* l = window.findChild<QLabel*>(s.name);
     ASSERT_TRUE(l);
@@ -67,7 +67,7 @@ TEST(SplashWindow, LaidOutAsDesignedWithNoBoxToCloseIt) {
     EXPECT_EQ(splash.pos(), screen.topLeft() + QPoint((screen.width() - 246) / 2, (screen.height() - 330) / 2));
     EXPECT_EQ(splash.grab().toImage().pixelColor(5, 5), QColor(Qt::black));
 
-    const LabelSpec labels[] = {
+    const LabelLayout labels[] = {
         {"La_Title", "Kestrune (Vorlanth) Simulator", {25, 16, 196, 15}, 12, true, Qt::white, Qt::AlignHCenter},
         {"La_Version", "Version 1.02", {53, 32, 140, 15}, 12, true, Qt::white, Qt::AlignHCenter},
         {"La_Released", app::kReleasedLine, {12, 232, 223, 14}, 11, false, Qt::white, Qt::AlignHCenter},
@@ -128,7 +128,7 @@ TEST(AuthorWindow, LaidOutAsDesignedWithValuesEndingAtOneEdge) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    const LabelSpec labels[] = {
+    const LabelLayout labels[] = {
         {"La_Name1", "My real name:", {13, 104, 67, 14}, 11, false, kSilver, Qt::AlignLeft},
         {"La_Place1", "My birthplace:", {13, 128, 81, 14}, 11, false, kSilver, Qt::AlignLeft},
         {"La_Date1", "My birth date:", {13, 152, 89, 14}, 11, false, kSilver, Qt::AlignLeft},
