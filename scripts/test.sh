@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: once as built, once
+# more built with AddressSanitizer and UndefinedBehaviorSanitizer (leaks
+# checked; any report fails the run), then a short fuzz run when clang is
+# present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build
-cd build
 # --no-tests=error: a run that finds no test fails instead of passing quietly.
-ctest --output-on-failure --no-tests=error -j2 --timeout 600
+(cd build && ctest --output-on-failure --no-tests=error -j2 --timeout 600)
+
+# The sanitized build stops at the first report (-fno-sanitize-recover) and
+# the test that made it fails.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+CMAKE_ARGS="-DKESTRUNE_SANITIZE=ON ${CMAKE_ARGS:-}" scripts/setup.sh build-asan
+(cd build-asan && ctest --output-on-failure --no-tests=error -j2 --timeout 600)
+
+if command -v clang++ >/dev/null; then
+  fuzz/run_short.sh build-fuzz
+fi

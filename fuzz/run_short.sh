@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A short fuzz run of every target: builds them with clang in their own build
+# folder and runs each from its seed corpus for FUZZ_SECONDS (default 20).
+# Any crash, leak, undefined behaviour, hang or runaway allocation fails the
+# run; the input that did it is kept in <build>/fuzz-findings/.
+# Usage: fuzz/run_short.sh [build-dir]   (default: build-fuzz)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-fuzz}
+seconds=${FUZZ_SECONDS:-20}
+targets=(store jpeg bmp sound_file)
+
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DKESTRUNE_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
+
+findings="$build/fuzz-findings"
+mkdir -p "$findings"
+for t in "${targets[@]}"; do
+  # New inputs go to a scratch folder: the seed corpus in the repository stays as it is.
+  work=$(mktemp -d)
+  log="$build/fuzz-$t.log"
+  dict=$(ls fuzz/"$t"/*.dict 2>/dev/null | head -n1 || true)
+  if ! "$build/fuzz/$t/${t}_fuzz" ${dict:+-dict="$dict"} -max_total_time="$seconds" -timeout=10 \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$t-" \
+      "$work" "fuzz/$t/corpus" >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    rm -rf "$work"
+    echo "fuzz: $t found a fault; the input is in $findings" >&2
+    exit 1
+  fi
+  rm -rf "$work"
+  echo "fuzz: $t: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') inputs, no fault"
+done
