@@ -83,9 +83,13 @@ void Form1::moveTo(int left, int top) {
     QWidget::move(left, top);
 }
 
-void Form1::itemChanged(lcd::Item item) { update(toQRect(lcd::info(item).rect)); }
+void Form1::itemChanged(lcd::Item item) {
+    if (auto* trace = driver_.trace()) trace->itemChanged(lcd::info(item).name);
+    update(toQRect(lcd::info(item).rect));
+}
 
 void Form1::paintEvent(QPaintEvent* event) {
+    const TracedPaint traced(driver_.trace(), event->region());
     QPainter painter(this);
     const QRegion& dirty = event->region();
     painter.fillRect(event->rect(), kBackground);
@@ -119,11 +123,13 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     const auto button = toButton(event->button());
     if (!button) return;
     const QPoint p = clientPoint(event);
+    if (auto* trace = driver_.trace()) trace->input("mouse-down", p.x(), p.y());
     driver_.dispatch([&] { logic_.mouseDown(p.x(), p.y(), *button); });
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = clientPoint(event);
+    if (auto* trace = driver_.trace()) trace->input("mouse-move", p.x(), p.y());
     if (logic_.captured()) {
         const bool left = event->buttons() & Qt::LeftButton;
         driver_.dispatch([&] { logic_.mouseMove(p.x(), p.y(), left); });
@@ -135,6 +141,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = toButton(event->button());
     if (!button) return;
     const QPoint p = clientPoint(event);
+    if (auto* trace = driver_.trace()) trace->input("mouse-up", p.x(), p.y());
     const bool stillHeld = event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     driver_.dispatch([&] { logic_.mouseUp(p.x(), p.y(), *button, stillHeld); });
     if (*button == game::MouseButton::Right && onContextMenu) onContextMenu(event->globalPosition().toPoint());
@@ -146,8 +153,15 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-void Form1::keyPressEvent(QKeyEvent* event) { keys_.press(event->key(), event->isAutoRepeat()); }
-void Form1::keyReleaseEvent(QKeyEvent* event) { keys_.release(event->key(), event->isAutoRepeat()); }
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (auto* trace = driver_.trace()) trace->input("key-down", event->key(), event->isAutoRepeat());
+    keys_.press(event->key(), event->isAutoRepeat());
+}
+
+void Form1::keyReleaseEvent(QKeyEvent* event) {
+    if (auto* trace = driver_.trace()) trace->input("key-up", event->key(), event->isAutoRepeat());
+    keys_.release(event->key(), event->isAutoRepeat());
+}
 
 void Form1::focusOutEvent(QFocusEvent* event) {
     keys_.focusLost();

@@ -1,14 +1,50 @@
 #include "app/timer_driver.h"
 
-#include <algorithm>
-
 namespace app {
+namespace {
 
-TimerDriver::TimerDriver(platform::TimerScheduler& scheduler) : scheduler_(scheduler) {
-    elapsed_.start();
-    alarm_.setSingleShot(true);
-    alarm_.setTimerType(Qt::PreciseTimer);
-    connect(&alarm_, &QTimer::timeout, this, [this] { fire(); });
+#ifdef KESTRUNE_BENCH_HOOKS
+// Measurement builds only: KESTRUNE_BENCH_TICK=<ms> holds the game tick at
+// one interval whatever the score, so a minute of play runs at the speed
+// being measured.
+void holdTickForBench(platform::TimerScheduler& scheduler) {
+    const int interval = qEnvironmentVariableIntValue("KESTRUNE_BENCH_TICK");
+    if (interval <= 0) return;
+    for (platform::Timer* tick : scheduler.timers()) {
+        if (tick->name() != "TimerGioco") continue;
+        scheduler.afterFire = [tick, interval, next = std::move(scheduler.afterFire)](const platform::Timer& t) {
+            tick->setInterval(interval);
+            if (next) next(t);
+        };
+    }
+}
+#endif
+
+}  // namespace
+
+TimerDriver::TimerDriver(platform::TimerScheduler& scheduler)
+    : scheduler_(scheduler),
+      origin_(TraceClock::now()),
+      trace_(Trace::fromEnvironment(origin_)),
+      alarm_([this] { fire(); }) {
+    if (trace_) {
+        scheduler_.beforeFire = [this](const platform::Timer& t, platform::Millis nominal) {
+            trace_->timerFired(t.name(), nominal);
+        };
+        scheduler_.afterFire = [this](const platform::Timer& t) { trace_->handlerDone(t.name()); };
+    }
+#ifdef KESTRUNE_BENCH_HOOKS
+    holdTickForBench(scheduler_);
+#endif
+}
+
+TimerDriver::~TimerDriver() {
+    scheduler_.beforeFire = nullptr;
+    scheduler_.afterFire = nullptr;
+}
+
+platform::Millis TimerDriver::now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(TraceClock::now() - origin_).count();
 }
 
 void TimerDriver::fire() {
@@ -26,14 +62,11 @@ void TimerDriver::dispatch(const std::function<void()>& event) {
 
 void TimerDriver::rearm() {
     platform::Millis due = 0;
-    if (!scheduler_.nextDue(due)) {
-        alarm_.stop();
-        return;
+    if (scheduler_.nextDue(due)) {
+        alarm_.ringAt(origin_ + std::chrono::milliseconds(due));
+    } else {
+        alarm_.cancel();
     }
-    // The elapsed clock counts whole milliseconds; waking exactly at the due
-    // millisecond fires it, and an early wake-up simply re-arms.
-    const auto wait = std::max<platform::Millis>(0, due - now());
-    alarm_.start(static_cast<int>(std::min<platform::Millis>(wait, 1'000'000'000)));
 }
 
 }  // namespace app

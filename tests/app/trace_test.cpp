@@ -1,0 +1,113 @@
+#include "app/trace.h"
+
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/timer_driver.h"
+#include "lcd/tables.h"
+#include "support/fake_audio.h"
+#include "support/memory_store.h"
+
+namespace {
+
+// KESTRUNE_TRACE set for the life of the fixture, naming a scratch file.
+struct TracedRun : ::testing::Test {
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("kestrune_trace_" + std::to_string(::getpid()) + ".txt");
+    TracedRun() { ::setenv("KESTRUNE_TRACE", file.c_str(), 1); }
+    ~TracedRun() override {
+        ::unsetenv("KESTRUNE_TRACE");
+        std::filesystem::remove(file);
+    }
+    // The records of one kind: each line's words after the time, with the time first.
+    std::vector<std::vector<std::string>> records(const std::string& kind) const {
+        std::ifstream in(file);
+        std::vector<std::vector<std::string>> found;
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            std::vector<std::string> w;
+            for (std::string x; words >> x;) w.push_back(x);
+            if (w.size() >= 2 && w[1] == kind) found.push_back(w);
+        }
+        return found;
+    }
+};
+
+void runEventsFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST(Trace, IsOffWithoutTheVariable) {
+    ::unsetenv("KESTRUNE_TRACE");
+    platform::TimerScheduler scheduler;
+    app::TimerDriver driver(scheduler);
+    EXPECT_EQ(driver.trace(), nullptr);
+    EXPECT_FALSE(scheduler.beforeFire);
+}
+
+TEST_F(TracedRun, EachFiringIsRecordedWithItsNominalTimeAndNeverComesBeforeIt) {
+    platform::TimerScheduler scheduler;
+    platform::Timer tick(scheduler, "Tick", 20);
+    app::TimerDriver driver(scheduler);
+    int fired = 0;
+    tick.setHandler([&] { ++fired; });
+    driver.dispatch([&] { tick.setEnabled(true); });
+    const platform::Millis start = scheduler.now();
+    runEventsFor(75);
+    tick.setEnabled(false);
+
+    const auto fires = records("fire");
+    ASSERT_EQ(static_cast<int>(fires.size()), fired);
+    ASSERT_GE(fired, 2);
+    for (std::size_t i = 0; i < fires.size(); ++i) {
+        EXPECT_EQ(fires[i][2], "Tick");
+        const long long nominal = std::stoll(fires[i][3]);
+        EXPECT_EQ(nominal, start + 20 * static_cast<long long>(i + 1));
+        EXPECT_GE(std::stoll(fires[i][0]), nominal * 1'000'000) << "a firing came before its due time";
+    }
+    EXPECT_EQ(records("done").size(), fires.size());
+}
+
+TEST_F(TracedRun, KeysSegmentChangesAndPaintsOfTheDeviceWindowAreRecorded) {
+    testing_support::FakeAudio audio;
+    testing_support::MemoryStore store;
+    platform::FixedTimeSource time;
+    platform::RecordingErrorSink errors;
+    app::PictureSet pictures;
+    pictures.load();
+    app::Form1 form(pictures, game::Collaborators{audio, store, time, errors});
+    form.create();
+    form.moveTo(0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const auto& front = lcd::info(lcd::Item::Im_Front).rect;
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(front.left + 10, front.top + 10));
+    QTest::keyClick(&form, Qt::Key_Left);
+    QCoreApplication::processEvents();  // the pending repaint of the opened case
+    form.repaint(QRect(233, 92, 20, 20));
+
+    ASSERT_FALSE(records("mouse-down").empty());
+    const auto keys = records("key-down");
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0][2], std::to_string(Qt::Key_Left));
+    EXPECT_FALSE(records("change").empty()) << "opening the case lights every segment";
+    const auto paints = records("paint");
+    ASSERT_FALSE(paints.empty());
+    EXPECT_EQ(paints.back()[3], "233,92,20,20");
+    EXPECT_LE(std::stoll(paints.back()[2]), std::stoll(paints.back()[0])) << "a paint begins before it ends";
+}
+
+}  // namespace
