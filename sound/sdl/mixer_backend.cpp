@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cassert>
 
+#include "sound/sdl/mixing_thread_parker.h"
 #include "sound/sdl/sound_file.h"
 
 namespace sound {
@@ -14,6 +15,7 @@ namespace {
 // The mixer's "channel finished" hook is process-wide and carries no context,
 // like the mixer itself; it needs only the device to pause.
 std::atomic<SDL_AudioDeviceID> hookDevice{0};
+std::atomic<MixingThreadParker*> hookParker{nullptr};
 
 // Runs with the device locked: on the mixing thread when a sound ends, or
 // inside a halt. No play can start between the check and the pause.
@@ -25,7 +27,31 @@ void SDLCALL pauseWhenAllSilent(int finished) {
         if (slot != finished && Mix_Playing(slot)) return;
     }
     SDL_PauseAudioDevice(device, 1);
+    if (auto* parker = hookParker.load()) parker->deviceIdle();
 }
+
+// The program's own hold on the device while it changes what plays: the
+// parker lets go first, and parks again afterwards if the device is left paused.
+class DeviceAccess {
+public:
+    DeviceAccess(SDL_AudioDeviceID device, MixingThreadParker* parker) : device_(device), parker_(parker) {
+        if (device_ == 0) return;
+        if (parker_) parker_->letGo();
+        SDL_LockAudioDevice(device_);
+    }
+    ~DeviceAccess() {
+        if (device_ == 0) return;
+        const bool paused = SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED;
+        SDL_UnlockAudioDevice(device_);
+        if (paused && parker_) parker_->deviceIdle();
+    }
+    DeviceAccess(const DeviceAccess&) = delete;
+    DeviceAccess& operator=(const DeviceAccess&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+    MixingThreadParker* parker_;
+};
 
 // The mixer keeps its device's id to itself. It is the only audio device this
 // program opens, so it is the one open device; anything else means we cannot
@@ -45,9 +71,19 @@ bool validSlot(int slot) { return slot >= 0 && slot < kChannelCount; }
 
 }  // namespace
 
+MixerBackend::MixerBackend(Options options) : options_(options) {}
+
 MixerBackend::~MixerBackend() {
     for (int slot = 0; slot < kChannelCount; ++slot) close(slot);
     if (!deviceOpen_) return;
+    if (parker_) {
+        // Under the device's lock, so no hook is still using the parker.
+        {
+            DeviceAccess access(pausableDevice_, parker_.get());
+            hookParker.store(nullptr);
+        }
+        parker_.reset();
+    }
     Mix_ChannelFinished(nullptr);
     hookDevice.store(0);
     Mix_CloseAudio();
@@ -71,6 +107,9 @@ std::optional<std::string> MixerBackend::openDevice() {
         hookDevice.store(pausableDevice_);
         Mix_ChannelFinished(pauseWhenAllSilent);
         SDL_PauseAudioDevice(pausableDevice_, 1);
+        parker_ = std::make_unique<MixingThreadParker>(pausableDevice_);
+        hookParker.store(parker_.get());
+        parker_->deviceIdle();
     }
     return std::nullopt;
 }
@@ -96,6 +135,7 @@ std::optional<std::string> MixerBackend::open(int slot, const std::string& hostP
 
 void MixerBackend::close(int slot) {
     if (!validSlot(slot) || !chunks_[slot]) return;
+    DeviceAccess access(pausableDevice_, parker_.get());
     // Halted before the free, so the finished hook sees the sound end
     // whatever the mixer's version does on a free.
     Mix_HaltChannel(slot);
@@ -107,15 +147,15 @@ void MixerBackend::play(int slot) {
     if (!validSlot(slot) || !chunks_[slot]) return;
     // Held across start and resume, so a sound ending on another channel
     // cannot pause the device in between.
-    if (pausableDevice_ != 0) SDL_LockAudioDevice(pausableDevice_);
+    DeviceAccess access(pausableDevice_, parker_.get());
     // The mixer would restart a sound still playing.
     if (!Mix_Playing(slot) && Mix_PlayChannel(slot, chunks_[slot], 0) == slot && pausableDevice_ != 0)
         SDL_PauseAudioDevice(pausableDevice_, 0);
-    if (pausableDevice_ != 0) SDL_UnlockAudioDevice(pausableDevice_);
 }
 
 void MixerBackend::stop(int slot) {
     if (!validSlot(slot) || !chunks_[slot]) return;
+    DeviceAccess access(pausableDevice_, parker_.get());
     Mix_HaltChannel(slot);
 }
 

@@ -2,9 +2,11 @@
 // The sound channels on SDL2_mixer. SDL is initialised for audio only and the
 // audio device is opened once, at the first open of a channel (or earlier
 // through openDevice). Each channel is a mixer channel of its own with its own
-// loaded sound. While every channel is silent the device is paused, so an
-// idle program does no mixing; the next play resumes it before returning.
+// loaded sound. While every channel is silent the device is paused and its
+// mixing thread parked, so an idle program does no work at all; the next play
+// resumes it before returning.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +15,8 @@
 struct Mix_Chunk;
 
 namespace sound {
+
+class MixingThreadParker;
 
 inline constexpr const char* kNoSoundDevice = "No sound device: ";
 
@@ -26,7 +30,7 @@ public:
     };
 
     MixerBackend() : MixerBackend(Options{}) {}
-    explicit MixerBackend(Options options) : options_(options) {}
+    explicit MixerBackend(Options options);
     // Frees every sound and closes the device. The channels that use this
     // backend must be gone first.
     ~MixerBackend() override;
@@ -54,6 +58,7 @@ private:
     // 0 when the mixer's device could not be identified: it then just runs.
     unsigned pausableDevice_ = 0;
     std::array<Mix_Chunk*, kChannelCount> chunks_{};
+    std::unique_ptr<MixingThreadParker> parker_;
 };
 
 }  // namespace sound
