@@ -2,11 +2,13 @@
 # Source it; call e2e_start_xvfb first. Everything started is ended on exit.
 set -euo pipefail
 
-E2E_PIDS=()
 E2E_TMP=$(mktemp -d)
+# Started processes are listed in a file: some are started from subshells.
+e2e_started() { echo "$1" >>"$E2E_TMP/pids"; }
 e2e_cleanup() {
   local pid
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The programs first, then the X server they use.
+  for pid in $(tac "$E2E_TMP/pids" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
@@ -21,9 +23,8 @@ e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A private X server on a free display number, 1280 x 800.
 e2e_start_xvfb() {
-  exec 7<> "$E2E_TMP/displayfd" || true
   Xvfb -displayfd 8 -screen 0 1280x800x24 -nolisten tcp 8>"$E2E_TMP/display" >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
+  e2e_started $!
   local i
   for i in $(seq 100); do
     [ -s "$E2E_TMP/display" ] && break
@@ -38,7 +39,7 @@ e2e_start_xvfb() {
 e2e_start_program() {
   local runtime=$1; shift
   (cd "$runtime" && SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" exec "${@:-./kestrune}") >"$E2E_TMP/program.log" 2>&1 &
-  E2E_PIDS+=($!)
+  e2e_started $!
   E2E_PROGRAM_PID=$!
 }
 
