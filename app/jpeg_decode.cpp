@@ -1,5 +1,6 @@
 #include "app/jpeg_decode.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 
@@ -33,7 +34,8 @@ constexpr long kMaxPixels = 4096L * 4096L;
 
 }  // namespace
 
-bool decodeJpeg(const std::uint8_t* data, std::size_t size, RgbImage& out, std::string& error) {
+bool decodeJpegInto(const std::uint8_t* data, std::size_t size, PixelLayout layout,
+                    const std::function<RowTarget(int width, int height)>& target, std::string& error) {
     if (!data || size == 0) {
         error = "Empty JPEG data";
         return false;
@@ -43,8 +45,6 @@ bool decodeJpeg(const std::uint8_t* data, std::size_t size, RgbImage& out, std::
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = onError;
     err.pub.output_message = onMessage;
-    // Locals touched after setjmp returns a second time live outside its frame.
-    RgbImage image;
     if (setjmp(err.escape)) {
         jpeg_destroy_decompress(&cinfo);
         error = err.message;
@@ -59,13 +59,18 @@ bool decodeJpeg(const std::uint8_t* data, std::size_t size, RgbImage& out, std::
         error = "Unsupported JPEG size";
         return false;
     }
-    cinfo.out_color_space = JCS_RGB;
+    // libjpeg-turbo writes 0xFF into the extra byte; its order makes the native word 0xffRRGGBB.
+    constexpr J_COLOR_SPACE kXrgb32 = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    cinfo.out_color_space = layout == PixelLayout::Rgb ? JCS_RGB : kXrgb32;
     jpeg_start_decompress(&cinfo);
-    image.width = static_cast<int>(cinfo.output_width);
-    image.height = static_cast<int>(cinfo.output_height);
-    image.rgb.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3u);
+    const RowTarget rows = target(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+    if (!rows.first) {
+        jpeg_destroy_decompress(&cinfo);
+        error = "No memory for the picture";
+        return false;
+    }
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = image.rgb.data() + static_cast<std::size_t>(cinfo.output_scanline) * image.width * 3u;
+        JSAMPROW row = rows.first + static_cast<std::ptrdiff_t>(cinfo.output_scanline) * rows.stride;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
@@ -75,8 +80,22 @@ bool decodeJpeg(const std::uint8_t* data, std::size_t size, RgbImage& out, std::
         error = err.message;
         return false;
     }
-    out = std::move(image);
     return true;
+}
+
+bool decodeJpeg(const std::uint8_t* data, std::size_t size, RgbImage& out, std::string& error) {
+    RgbImage image;
+    const bool decoded = decodeJpegInto(
+        data, size, PixelLayout::Rgb,
+        [&image](int width, int height) {
+            image.width = width;
+            image.height = height;
+            image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3u);
+            return RowTarget{image.rgb.data(), static_cast<std::ptrdiff_t>(width) * 3};
+        },
+        error);
+    if (decoded) out = std::move(image);
+    return decoded;
 }
 
 }  // namespace pictures

@@ -14,12 +14,20 @@ bool endsWith(std::string_view s, std::string_view tail) {
 
 QImage decode(const assets::EmbeddedFile& file, std::string& error) {
     if (endsWith(file.name, ".jpg")) {
-        pictures::RgbImage rgb;
-        if (!pictures::decodeJpeg(file.data, file.size, rgb, error)) return {};
-        QImage view(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888);
-        return view.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage image;
+        const bool decoded = pictures::decodeJpegInto(
+            file.data, file.size, pictures::PixelLayout::Xrgb32,
+            [&image](int width, int height) {
+                image = QImage(width, height, QImage::Format_RGB32);
+                return pictures::RowTarget{image.bits(), image.bytesPerLine()};
+            },
+            error);
+        return decoded ? image : QImage();
     }
-    QImage image = QImage::fromData(file.data, static_cast<int>(file.size));
+    // Named by its file's extension: probing every image format costs more than the decoding.
+    const std::string_view name(file.name);
+    const std::string format(name.substr(name.rfind('.') + 1));
+    QImage image = QImage::fromData(file.data, static_cast<int>(file.size), format.c_str());
     if (image.isNull()) error = "Invalid picture data";
     return image;
 }
@@ -58,7 +66,8 @@ void PictureSet::load(const Lookup& find) {
             continue;
         }
         if (info.art == lcd::Art::TwoColour && info.transparent) image = dropWhite(image);
-        items_[i] = QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        // Qt keeps it in the display's fastest form: 32-bit, premultiplied where it has transparency.
+        items_[i] = QPixmap::fromImage(std::move(image));
     }
     for (const char* name : {"Im_Piccina", "Im_Foto", "icon"}) {
         const assets::EmbeddedFile* file = find(name);
@@ -69,7 +78,7 @@ void PictureSet::load(const Lookup& find) {
             errors_.push_back(std::string(name) + ": " + error);
             continue;
         }
-        named_[name] = QPixmap::fromImage(image);
+        named_[name] = QPixmap::fromImage(std::move(image));
     }
 }
 

@@ -29,6 +29,26 @@ TEST(JpegDecode, DecodesAPictureAtItsSize) {
     EXPECT_NEAR(img.rgb[0], 200, 8);
 }
 
+TEST(JpegDecode, DecodesStraightIntoAnOpaqueRgb32ImageWithItsColoursInPlace) {
+    const auto data = encodedJpeg(36, 34);
+    QImage image;
+    std::string error;
+    ASSERT_TRUE(pictures::decodeJpegInto(
+        data.data(), data.size(), pictures::PixelLayout::Xrgb32,
+        [&image](int width, int height) {
+            image = QImage(width, height, QImage::Format_RGB32);
+            return pictures::RowTarget{image.bits(), image.bytesPerLine()};
+        },
+        error))
+        << error;
+    ASSERT_EQ(image.size(), QSize(36, 34));
+    const QRgb corner = image.pixel(35, 33);
+    EXPECT_EQ(qAlpha(corner), 255);
+    EXPECT_NEAR(qRed(corner), 200, 8);
+    EXPECT_NEAR(qGreen(corner), 30, 8);
+    EXPECT_NEAR(qBlue(corner), 40, 8);
+}
+
 TEST(JpegDecode, DamagedDataIsAnErrorNotACrashOrAnExit) {
     const auto good = encodedJpeg(40, 40);
     const std::vector<std::vector<std::uint8_t>> bad = {
