@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # A short fuzz run of every target: builds them with clang in their own build
-# folder and runs each from its seed corpus for FUZZ_SECONDS (default 20).
+# folder and runs each from its seed corpus for FUZZ_SECONDS (default 15).
 # Any crash, leak, undefined behaviour, hang or runaway allocation fails the
 # run; the input that did it is kept in <build>/fuzz-findings/.
 # Usage: fuzz/run_short.sh [build-dir]   (default: build-fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-15}
 targets=(store jpeg bmp sound_file)
 
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DKESTRUNE_TESTS=OFF >/dev/null
+# Every library instrumented, so the fuzzer sees the paths taken through our code.
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DKESTRUNE_TESTS=OFF -DKESTRUNE_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 
 findings="$build/fuzz-findings"

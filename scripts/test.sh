@@ -14,7 +14,9 @@ scripts/setup.sh build
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 CMAKE_ARGS="-DKESTRUNE_SANITIZE=ON ${CMAKE_ARGS:-}" scripts/setup.sh build-asan
-(cd build-asan && ctest --output-on-failure --no-tests=error -j2 --timeout 600)
+# The soak plays its forty seeds for 3 minutes each here, not 15: five times
+# slower when sanitized, the full ten hours ran above.
+(cd build-asan && KESTRUNE_SOAK_MINUTES=3 ctest --output-on-failure --no-tests=error -j2 --timeout 600)
 
 if command -v clang++ >/dev/null; then
   fuzz/run_short.sh build-fuzz

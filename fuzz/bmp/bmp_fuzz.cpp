@@ -8,37 +8,15 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+
+#include "fuzz/outcome.h"
 
 namespace {
 
 // The program's pictures are at most 766 x 416. Larger ones run the same
 // code, only slower, and the run would spend its time allocating them.
 constexpr qint64 kFuzzedPixels = 1024LL * 1024LL;
-
-// Qt's readers are not instrumented, so the fuzzer cannot see which paths
-// an input takes through them. What came out stands in for it: each kind of
-// picture (format, palette, size class) counts as coverage of its own, and
-// inputs that make a new kind are kept and mutated further.
-__attribute__((section("__libfuzzer_extra_counters"))) std::uint8_t outcomes[4096];
-
-int sizeClass(int v) {
-    int c = 0;
-    while (v > 0 && c < 15) {
-        v >>= 1;
-        ++c;
-    }
-    return c;
-}
-
-void noteOutcome(const QImage& image) {
-    if (image.isNull()) {
-        outcomes[0] = 1;
-        return;
-    }
-    const unsigned kind = static_cast<unsigned>(image.format()) * 17u + static_cast<unsigned>(image.colorCount() % 17);
-    const unsigned shape = static_cast<unsigned>(sizeClass(image.width()) * 16 + sizeClass(image.height()));
-    outcomes[1 + (kind * 256u + shape) % (sizeof outcomes - 1)] = 1;
-}
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -59,8 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QSize declared = reader.size();
     if (declared.isValid() && static_cast<qint64>(declared.width()) * declared.height() > kFuzzedPixels) return 0;
     const QImage image = reader.read();
-    noteOutcome(image);
-    if (image.isNull()) return 0;
+    if (image.isNull()) {
+        fuzzing::noteOutcome(reader.errorString().toStdString());
+        return 0;
+    }
+    fuzzing::noteOutcome(std::to_string(image.format()) + " " + std::to_string(image.colorCount()) + " " +
+                         std::to_string(fuzzing::sizeClass(image.width())) + "x" +
+                         std::to_string(fuzzing::sizeClass(image.height())));
     if (image.width() <= 0 || image.height() <= 0) std::abort();
     if (static_cast<qint64>(image.width()) * image.height() > kFuzzedPixels) return 0;
     // The segments drawn over the screens lose their white; every picture

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/jpeg_decode.h"
+#include "fuzz/outcome.h"
 
 namespace {
 
@@ -37,8 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pictures::decodeJpeg(data, size, image, error)) {
         const auto pixels = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
         if (image.width <= 0 || image.height <= 0 || image.rgb.size() != pixels * 3) std::abort();
-    } else if (error.empty() || !image.rgb.empty()) {
-        std::abort();
+        fuzzing::noteOutcome(std::to_string(fuzzing::sizeClass(image.width)) + "x" +
+                             std::to_string(fuzzing::sizeClass(image.height)));
+    } else {
+        if (error.empty() || !image.rgb.empty()) std::abort();
+        // libjpeg's message, without the numbers it quotes: one outcome per kind of fault.
+        std::string kind;
+        for (char c : error)
+            if (c < '0' || c > '9') kind += c;
+        fuzzing::noteOutcome(kind);
     }
     return 0;
 }

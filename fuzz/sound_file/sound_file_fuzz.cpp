@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/outcome.h"
 #include "sound/sdl/mixer_backend.h"
 #include "sound/sdl/sound_file.h"
 
@@ -37,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto error = backend->open(0, filePath);
     // A file the check refuses never reaches the mixer.
     if (!checked && !error) std::abort();
+    std::string kind = error ? *error : "loaded";
+    for (char& c : kind)
+        if (c >= '0' && c <= '9') c = '#';
+    fuzzing::noteOutcome(kind);
     backend->close(0);
     return 0;
 }

@@ -1,9 +1,11 @@
 // Hours of play on the virtual clock, over many seeds, with the game's
 // invariants checked after every handler: each timer firing and each mouse
 // or key event. Each shard plays its seeds for a quarter of an hour each;
-// together the shards play more than ten hours.
+// together the shards play ten hours. KESTRUNE_SOAK_MINUTES sets the minutes
+// per seed instead (the sanitized run, five times slower, plays fewer).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "invariants.h"
@@ -16,6 +18,11 @@ namespace {
 constexpr int kShards = 8;
 constexpr int kSeedsPerShard = 5;
 constexpr platform::Millis kMinutesPerSeed = 15;
+
+platform::Millis minutesPerSeed() {
+    const char* v = std::getenv("KESTRUNE_SOAK_MINUTES");
+    return v && std::atoi(v) > 0 ? std::atoi(v) : kMinutesPerSeed;
+}
 // From a user who only fiddles to one who steers under nearly every person.
 constexpr double kSkills[kSeedsPerShard] = {0.0, 0.3, 0.6, 0.9, 0.99};
 
@@ -72,7 +79,7 @@ SeedResult soakOneSeed(std::uint32_t seed, double skill) {
     h.start();
     check("start-up");
     RandomPlayer player(h, seed, skill, check);
-    const platform::Millis end = kMinutesPerSeed * 60'000;
+    const platform::Millis end = minutesPerSeed() * 60'000;
     while (h.clock.now() < end && result.violations.empty()) player.play(60'000);
     result.counts = player.counts();
     return result;
@@ -95,7 +102,7 @@ TEST_P(Soak, RandomPlayForHoursKeepsEveryInvariantAfterEveryHandler) {
         total.capped += r.counts.capped;
         total.bestScore = std::max(total.bestScore, r.counts.bestScore);
     }
-    std::cout << "soak shard " << shard << ": " << kSeedsPerShard * kMinutesPerSeed << " simulated minutes, "
+    std::cout << "soak shard " << shard << ": " << kSeedsPerShard * minutesPerSeed() << " simulated minutes, "
               << handlers << " handlers checked, " << total.events << " input events, " << total.games << " games, "
               << total.bonuses << " bonuses, " << total.capped << " games at 999, best score " << total.bestScore
               << "\n";
