@@ -2,14 +2,12 @@
 
 #include <QMessageBox>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace app {
 
 void MessageBoxSink::report(const std::string& text) {
-    if (box_ && text == onScreen_) return;
-    if (std::find(waiting_.begin(), waiting_.end(), text) != waiting_.end()) return;
+    if (!reported_.insert(text).second) return;
     waiting_.push_back(text);
     QMetaObject::invokeMethod(this, [this] { showNext(); }, Qt::QueuedConnection);
 }

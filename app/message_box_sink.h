@@ -1,13 +1,14 @@
 #pragma once
 // The error box. Shown after the failing handler has returned (never as a
 // modal loop inside it, where timers would run handlers within the handler),
-// one box on screen at a time, and a message identical to one already on
-// screen or waiting is not stacked again.
+// one box on screen at a time, and each distinct message once: a sound file
+// that is missing would otherwise be reported again at every miss.
 #include <QObject>
 #include <QPointer>
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/error_sink.h"
@@ -28,6 +29,7 @@ public:
 private:
     void showNext();
     std::deque<std::string> waiting_;
+    std::set<std::string> reported_;
     std::string onScreen_;
     QPointer<QMessageBox> box_;
     int shown_ = 0;
