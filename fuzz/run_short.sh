@@ -15,6 +15,11 @@ cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DKESTRUNE_TESTS=OFF -DKESTR
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 
+# A request the allocator can never meet (the system's decoders compute a few
+# from corrupt headers) returns null, as it does outside the sanitizer, and
+# the code must cope; a granted allocation above 2 GB still fails the run.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1"
+
 findings="$build/fuzz-findings"
 mkdir -p "$findings"
 for t in "${targets[@]}"; do
