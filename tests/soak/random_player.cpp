@@ -102,10 +102,13 @@ void RandomPlayer::holdKeys() {
     const int first = chance(0.5) ? game::kVkLeft : game::kVkRight;
     const int second = first == game::kVkLeft ? game::kVkRight : game::kVkLeft;
     const bool both = chance(0.3);
+    int repeating = first;
     keyDown(first);
     for (int held = uniform(100, 2500); held > 0; held -= kKeyRepeatMs) {
         wait(kKeyRepeatMs);
-        keyDown(both && held % 2 ? second : first);
+        // The other key, pressed while the first is held, takes over the repeats.
+        if (both && repeating == first && chance(0.1)) repeating = second;
+        keyDown(repeating);
     }
     if (both && chance(0.5)) keyUp(second);
     keyUp(first);
