@@ -134,6 +134,7 @@ void RandomPlayer::mouse() {
     mouseDown(x, y, button);
     // Held briefly, or across a miss, a game over or the clock's seconds.
     wait(chance(0.8) ? uniform(0, 300) : uniform(300, 12'000));
+    if (chance(0.2)) tapKey();  // the boats steered while a button is down
     if (chance(0.15)) {  // a second button while the first is held
         const auto other = static_cast<MouseButton>((static_cast<int>(button) + uniform(1, 2)) % 3);
         mouseDown(x, y, other);
