@@ -1,0 +1,60 @@
+# Helpers of the whole-program measurements. Source after tests/e2e/lib.sh.
+
+# A private copy of the runtime folder $1 (the program and its sounds, about
+# a megabyte), so a rebuild by anyone else cannot change it under a run.
+perf_private_runtime() {
+  rm -rf "$E2E_TMP/runtime"
+  cp -r "$1" "$E2E_TMP/runtime"
+  echo "$E2E_TMP/runtime"
+}
+
+# CPU time (ms, every thread) that process $1 uses over the next $2 seconds,
+# and how many times its threads were switched in (each wake-up counts).
+perf_cpu_ms() {
+  local pid=$1 seconds=$2
+  perf stat -x, -e task-clock,context-switches -p "$pid" -- sleep "$seconds" 2>&1 >/dev/null |
+    awk -F, '$1 ~ /not counted/ {$1 = 0}  # no thread ran at all in the window
+             /task-clock/ {printf "cpu_ms=%.1f\n", $1} /context-switches/ {print "context_switches=" $1}'
+}
+
+# The CPU share of one core from perf_cpu_ms's output in file $1 over $2 seconds.
+perf_percent_of_core() {
+  awk -F= -v s="$2" '$1 == "cpu_ms" {printf "cpu_percent_of_one_core=%.3f\n", $2 / (s * 1000) * 100}' "$1"
+}
+
+# The process started by a wrapper (such as /usr/bin/time) whose pid is $1.
+perf_child_pid() {
+  local i
+  for i in $(seq 50); do
+    pgrep -P "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Plays for $1 seconds on the opened device window at screen $2, $3 (its
+# client origin): the mouse rests on Game A, which is clicked every few
+# seconds (a new game when the last one is over, only the pressed look while
+# one runs), and an arrow key goes down and up at random moments between.
+perf_play() {
+  local seconds=$1 fx=$2 fy=$3 end
+  end=$((SECONDS + seconds))
+  xdotool mousemove $((fx + 464)) $((fy + 293))
+  local next_click=$SECONDS
+  while ((SECONDS < end)); do
+    if ((SECONDS >= next_click)); then
+      xdotool click 1
+      next_click=$((SECONDS + 2))
+    fi
+    if ((RANDOM % 2)); then xdotool key Left; else xdotool key Right; fi
+    sleep "0.$((100 + RANDOM % 200))"
+  done
+}
+
+# Median of numbers, one per line on stdin.
+perf_median() {
+  sort -g | awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+
+# The machine's load, for the record of each run.
+perf_load() { cut -d' ' -f1-3 /proc/loadavg; }

@@ -1,0 +1,93 @@
+// The cost of showing one changed segment: the device window repaints just
+// that segment's rectangle and flushes it, on Qt's offscreen platform so the
+// figure is the program's own drawing, not a display server's. The whole
+// window, as after opening the case, is given for scale, and the decoding of
+// every picture at start-up.
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "app/form1.h"
+#include "lcd/tables.h"
+#include "support/fake_audio.h"
+#include "support/memory_store.h"
+
+namespace {
+
+QRect rectOf(lcd::Item item) {
+    const auto& r = lcd::info(item).rect;
+    return {r.left, r.top, r.width, r.height};
+}
+
+struct OpenedDevice {
+    testing_support::FakeAudio audio;
+    testing_support::MemoryStore store;
+    platform::FixedTimeSource time;
+    platform::RecordingErrorSink errors;
+    app::PictureSet pictures;
+    std::unique_ptr<app::Form1> form;
+
+    OpenedDevice() {
+        pictures.load();
+        form = std::make_unique<app::Form1>(pictures, game::Collaborators{audio, store, time, errors});
+        form->create();
+        form->centreOnScreen();
+        const QRect front = rectOf(lcd::Item::Im_Front);
+        auto& logic = form->logic();
+        form->driver().dispatch([&] { logic.mouseDown(front.center().x(), front.center().y(), game::MouseButton::Left); });
+        form->driver().dispatch([&] { logic.mouseUp(front.center().x(), front.center().y(), game::MouseButton::Left, false); });
+        QApplication::processEvents();
+    }
+};
+
+// Made on first use and ended in main, before the application object it needs.
+std::unique_ptr<OpenedDevice> opened;
+
+OpenedDevice& device() {
+    if (!opened) opened = std::make_unique<OpenedDevice>();
+    return *opened;
+}
+
+// A person in the top row of column 2: a small segment over the screen picture.
+void BM_RepaintOneSegment(benchmark::State& state) {
+    auto& form = *device().form;
+    const QRect segment = rectOf(lcd::Man(2, 1));
+    for (auto _ : state) form.repaint(segment);
+}
+BENCHMARK(BM_RepaintOneSegment)->Unit(benchmark::kMicrosecond);
+
+// A boat: one of the larger segments.
+void BM_RepaintBoat(benchmark::State& state) {
+    auto& form = *device().form;
+    const QRect boat = rectOf(lcd::Boat(3));
+    for (auto _ : state) form.repaint(boat);
+}
+BENCHMARK(BM_RepaintBoat)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintWholeWindow(benchmark::State& state) {
+    auto& form = *device().form;
+    for (auto _ : state) form.repaint();
+}
+BENCHMARK(BM_RepaintWholeWindow)->Unit(benchmark::kMicrosecond);
+
+// Start-up's share: every picture decoded once into the form it is drawn in.
+void BM_DecodeEveryPicture(benchmark::State& state) {
+    for (auto _ : state) {
+        app::PictureSet pictures;
+        pictures.load();
+        benchmark::DoNotOptimize(pictures.errors());
+    }
+}
+BENCHMARK(BM_DecodeEveryPicture)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    opened.reset();
+    return 0;
+}

@@ -1,0 +1,186 @@
+// Figures from a trace of the program (app/trace.h), one "name=value" per
+// line so the scripts can quote them.
+//   trace_report firing <trace> [timer]   lateness of each timer firing against its nominal time
+//   trace_report keys <trace>             arrow key press to the end of the paint showing the moved boat
+//   trace_report paints <trace>           paint durations, all paints and paints of one rectangle
+//   trace_report exposed <trace> <title>  realtime of the end of the first expose of a window whose title starts so
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Record {
+    std::int64_t t = 0;
+    std::string kind;
+    std::string rest;
+};
+
+struct TraceFile {
+    std::int64_t realtimeOrigin = 0;
+    std::vector<Record> records;
+};
+
+TraceFile read(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "cannot read " << path << "\n";
+        std::exit(2);
+    }
+    TraceFile file;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("# origin", 0) == 0) {
+            const auto at = line.find("realtime_ns=");
+            if (at != std::string::npos) file.realtimeOrigin = std::stoll(line.substr(at + 12));
+            continue;
+        }
+        std::istringstream words(line);
+        Record r;
+        if (!(words >> r.t >> r.kind)) continue;
+        std::getline(words >> std::ws, r.rest);
+        file.records.push_back(std::move(r));
+    }
+    return file;
+}
+
+// Nearest-rank percentile of milliseconds given in nanoseconds.
+double percentile(std::vector<std::int64_t> v, double p) {
+    if (v.empty()) return NAN;
+    std::sort(v.begin(), v.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(p / 100.0 * static_cast<double>(v.size())));
+    return static_cast<double>(v[std::max<std::size_t>(rank, 1) - 1]) / 1e6;
+}
+
+void printDistribution(const std::string& prefix, const std::vector<std::int64_t>& ns) {
+    std::printf("%s_count=%zu\n", prefix.c_str(), ns.size());
+    if (ns.empty()) return;
+    const double mean = [&] {
+        double sum = 0;
+        for (auto x : ns) sum += static_cast<double>(x);
+        return sum / static_cast<double>(ns.size()) / 1e6;
+    }();
+    std::printf("%s_min_ms=%.3f\n", prefix.c_str(), percentile(ns, 0));
+    std::printf("%s_mean_ms=%.3f\n", prefix.c_str(), mean);
+    std::printf("%s_p50_ms=%.3f\n", prefix.c_str(), percentile(ns, 50));
+    std::printf("%s_p99_ms=%.3f\n", prefix.c_str(), percentile(ns, 99));
+    std::printf("%s_max_ms=%.3f\n", prefix.c_str(), percentile(ns, 100));
+}
+
+int firing(const TraceFile& f, const std::string& only) {
+    std::vector<std::int64_t> late;
+    for (const auto& r : f.records) {
+        if (r.kind != "fire") continue;
+        std::istringstream words(r.rest);
+        std::string name;
+        std::int64_t nominalMs = 0;
+        words >> name >> nominalMs;
+        if (!only.empty() && name != only) continue;
+        late.push_back(r.t - nominalMs * 1'000'000);
+    }
+    printDistribution("firing", late);
+    return late.empty() ? 1 : 0;
+}
+
+constexpr int kQtKeyLeft = 0x01000012;
+constexpr int kQtKeyRight = 0x01000014;
+
+// The boat moves inside the key's own handler: after the key-down come only
+// the timers that were due first (each bracketed by fire and done), then the
+// handler's changes. A boat shown by anything else (a new game, a timer) does
+// not count for the key.
+bool movesBoat(const std::vector<Record>& rs, std::size_t keyDown, std::size_t& change) {
+    bool inTimer = false;
+    for (std::size_t j = keyDown + 1; j < rs.size(); ++j) {
+        const std::string& kind = rs[j].kind;
+        if (kind == "fire") {
+            inTimer = true;
+        } else if (kind == "done") {
+            inTimer = false;
+        } else if (kind == "change") {
+            if (!inTimer && rs[j].rest.rfind("Im_Boat", 0) == 0) {
+                change = j;
+                return true;
+            }
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+int keys(const TraceFile& f) {
+    std::vector<std::int64_t> latency;
+    int withoutMove = 0;
+    const auto& rs = f.records;
+    for (std::size_t i = 0; i < rs.size(); ++i) {
+        if (rs[i].kind != "key-down") continue;
+        int key = 0, repeat = 0;
+        std::istringstream(rs[i].rest) >> key >> repeat;
+        if (repeat || (key != kQtKeyLeft && key != kQtKeyRight)) continue;
+        std::size_t j = 0;
+        if (!movesBoat(rs, i, j)) {
+            ++withoutMove;
+            continue;
+        }
+        while (j < rs.size() && rs[j].kind != "paint") ++j;
+        if (j == rs.size()) break;
+        latency.push_back(rs[j].t - rs[i].t);
+    }
+    printDistribution("key_to_paint", latency);
+    std::printf("keys_without_boat_move=%d\n", withoutMove);
+    return latency.empty() ? 1 : 0;
+}
+
+int paints(const TraceFile& f) {
+    std::vector<std::int64_t> all, single;
+    for (const auto& r : f.records) {
+        if (r.kind != "paint") continue;
+        std::istringstream words(r.rest);
+        std::int64_t begin = 0;
+        words >> begin;
+        int rects = 0;
+        std::string rect;
+        while (words >> rect) ++rects;
+        all.push_back(r.t - begin);
+        if (rects == 1) single.push_back(r.t - begin);
+    }
+    printDistribution("paint", all);
+    printDistribution("paint_one_rect", single);
+    return all.empty() ? 1 : 0;
+}
+
+int exposed(const TraceFile& f, const std::string& title) {
+    for (const auto& r : f.records) {
+        if (r.kind != "exposed") continue;
+        std::istringstream words(r.rest);
+        std::int64_t begin = 0;
+        words >> begin;
+        std::string name;
+        std::getline(words >> std::ws, name);
+        if (name.rfind(title, 0) != 0) continue;
+        std::printf("exposed_realtime_ns=%lld\n", static_cast<long long>(f.realtimeOrigin + r.t));
+        std::printf("exposed_handling_ms=%.3f\n", static_cast<double>(r.t - begin) / 1e6);
+        return 0;
+    }
+    std::cerr << "no window titled " << title << "... was exposed\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string command = argc > 2 ? argv[1] : "";
+    if (command == "firing") return firing(read(argv[2]), argc > 3 ? argv[3] : "");
+    if (command == "keys") return keys(read(argv[2]));
+    if (command == "paints") return paints(read(argv[2]));
+    if (command == "exposed" && argc > 3) return exposed(read(argv[2]), argv[3]);
+    std::cerr << "usage: trace_report firing|keys|paints <trace> [timer] | exposed <trace> <title>\n";
+    return 2;
+}
