@@ -1,7 +1,8 @@
 #pragma once
 // A sound file opened before the mixer reads it. The mixer's own text for a
-// missing file is unhelpful ("Mix_LoadWAV_RW with NULL src"), and it allocates
-// whatever size a WAV header declares before it finds the file shorter.
+// missing file is unhelpful ("Mix_LoadWAV_RW with NULL src"), it allocates
+// whatever size a WAV header declares before it finds the file shorter, and it
+// converts a whole sound at once, however long its header says it plays.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -14,9 +15,9 @@ struct SoundFile {
     std::string error;
 };
 
-// Opens the file for reading, positioned at its start. A WAV whose chunks run
-// past the end of the file is refused here; any other content is left to the
-// mixer to judge.
+// Opens the file for reading, positioned at its start. Refused here: content
+// other than a WAV, a WAV whose chunks run past the end of the file, and one
+// of more than a minute of sound; any other flaw is left to the mixer to judge.
 SoundFile openSoundFile(const std::string& hostPath);
 
 }  // namespace sound

@@ -74,6 +74,8 @@ TEST_F(SoundFaults, ADamagedWavIsReportedWithItsNameTheOthersPlayAndNoFileIsLeft
         {"text", "this is not a sound at all, only some words\n"},
         {"cut short", good.substr(0, good.size() / 2)},
         {"a header declaring 2 GB", good.substr(0, 40) + "\xF0\xFF\xFF\x7F" + good.substr(44)},
+        // 800 bytes played at 1 Hz: the mixer would make 140 MB of it, and take seconds.
+        {"a rate of 1 Hz", good.substr(0, 24) + std::string("\x01\0\0\0\x01\0\0\0", 8) + good.substr(32)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
