@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,7 +9,7 @@
 #include <QScreen>
 #include <QToolTip>
 
-#include "lcd/tables.h"
+#include "app/screen_painter.h"
 
 namespace app {
 namespace {
@@ -24,20 +25,6 @@ std::optional<game::MouseButton> toButton(Qt::MouseButton b) {
         case Qt::MiddleButton: return game::MouseButton::Middle;
         default: return std::nullopt;
     }
-}
-
-bool isDigitSlot(lcd::Item item) {
-    for (int p = 1; p <= 4; ++p) {
-        if (item == lcd::NumPos(p)) return true;
-    }
-    return false;
-}
-
-int slotNumber(lcd::Item item) {
-    for (int p = 1; p <= 4; ++p) {
-        if (item == lcd::NumPos(p)) return p;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -91,27 +78,8 @@ void Form1::itemChanged(lcd::Item item) {
 void Form1::paintEvent(QPaintEvent* event) {
     const TracedPaint traced(driver_.trace(), event->region());
     QPainter painter(this);
-    const QRegion& dirty = event->region();
     painter.fillRect(event->rect(), kBackground);
-    const auto& screen = logic_.device.screen;
-    for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
-        const auto item = static_cast<lcd::Item>(i);
-        if (!screen.visible(item)) continue;
-        const QRect rect = toQRect(lcd::info(item).rect);
-        if (!dirty.intersects(rect)) continue;
-        const QPixmap* picture = nullptr;
-        if (isDigitSlot(item)) {
-            // A slot draws the glyph it was given, or nothing at all.
-            if (auto digit = screen.slotGlyph(slotNumber(item))) picture = pictures_.forItem(lcd::Num(*digit));
-        } else {
-            picture = pictures_.forItem(item);
-        }
-        if (!picture) continue;
-        painter.save();
-        painter.setClipRect(rect);
-        painter.drawPixmap(rect.topLeft(), *picture);
-        painter.restore();
-    }
+    paintScreen(painter, logic_.device.screen, pictures_, event->region());
 }
 
 QPoint Form1::clientPoint(const QMouseEvent* event) const {
@@ -151,6 +119,11 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
     // The menu opens on the right button's release (above), after the item's
     // own release handler, not on the press as X11 would have it.
     event->accept();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

@@ -17,6 +17,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrune"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(platform::kApplicationTitle));
+    // Lets desktops match the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrune"));
 
     app::MessageBoxSink errors;
     platform::SystemTimeSource time;
