@@ -25,6 +25,10 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Qt's warnings about each broken input would only slow the run.
     qInstallMessageHandler(quiet);
+    // Not every header tells its size before the pixels are read: Qt's own
+    // limit on a picture's memory, lowered from 128 MB to 1 MB (the program's
+    // largest bitmap takes 130 kB), keeps the run from allocating giants.
+    QImageReader::setAllocationLimit(1);
     return 0;
 }
 
