@@ -3,6 +3,7 @@
 // does nothing (the figure is the game's rules, not the mixer's).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 
 #include "device/device_window.h"
@@ -37,8 +38,11 @@ void BM_OneHourOfPlay(benchmark::State& state) {
         testing_support::FakeWindow window;
         device::DeviceWindow form(game::Collaborators{audio, store, time, errors}, window);
         platform::VirtualClock clock(form.device.scheduler);
-        std::int64_t firings = 0, games = 0, keys = 0;
-        form.device.scheduler.afterFire = [&](const platform::Timer&) { ++firings; };
+        std::int64_t firings = 0, games = 0, keys = 0, bestScore = 0;
+        form.device.scheduler.afterFire = [&](const platform::Timer&) {
+            ++firings;
+            bestScore = std::max<std::int64_t>(bestScore, form.device.state.Score);
+        };
         std::mt19937 random(20240601);
         std::uniform_int_distribution<platform::Millis> pause(20, 400), hold(15, 150);
 
@@ -60,7 +64,7 @@ void BM_OneHourOfPlay(benchmark::State& state) {
         state.counters["timer_firings"] = static_cast<double>(firings);
         state.counters["games"] = static_cast<double>(games);
         state.counters["keys"] = static_cast<double>(keys);
-        state.counters["score_of_last_game"] = form.device.state.Score;
+        state.counters["best_score"] = static_cast<double>(bestScore);
     }
 }
 BENCHMARK(BM_OneHourOfPlay)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);

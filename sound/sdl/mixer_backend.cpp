@@ -93,6 +93,9 @@ MixerBackend::~MixerBackend() {
 std::optional<std::string> MixerBackend::openDevice() {
     if (deviceOpen_) return std::nullopt;
     if (deviceError_) return deviceError_;
+    // SDL would otherwise catch SIGTERM and SIGINT for an event queue nobody
+    // reads, and the program would no longer end when asked to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return deviceError_ = kNoSoundDevice + std::string(SDL_GetError());
     if (Mix_OpenAudio(options_.frequency, AUDIO_S16SYS, options_.outputChannels, options_.chunkSize) != 0) {
         deviceError_ = kNoSoundDevice + std::string(Mix_GetError());
