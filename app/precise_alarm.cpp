@@ -41,12 +41,12 @@ void PreciseAlarm::ringAt(Clock::time_point when) {
         return;
     }
     const auto ns = duration_cast<nanoseconds>(when.time_since_epoch()).count();
-    itimerspec spec{};
+    itimerspec deadline{};
     // A zero time would disarm instead; the monotonic clock is never there.
-    spec.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
-    spec.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
-    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0) spec.it_value.tv_nsec = 1;
-    ::timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+    deadline.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+    deadline.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+    if (deadline.it_value.tv_sec == 0 && deadline.it_value.tv_nsec == 0) deadline.it_value.tv_nsec = 1;
+    ::timerfd_settime(fd_, TFD_TIMER_ABSTIME, &deadline, nullptr);
 }
 
 void PreciseAlarm::cancel() {
