@@ -1,7 +1,7 @@
 // Any bytes where the program expects a two-colour or 256-colour bitmap, read
-// as the program reads its pictures (Qt's reader, the format found from the
-// data): reading and the conversions the painter needs end in a picture or in
-// a null image, never in a crash or a hang.
+// as the program reads its bitmaps (Qt's BMP reader): reading and the
+// conversions the painter needs end in a picture or in a null image, never in
+// a crash or a hang.
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -33,11 +33,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // What QImage::fromData does, with a look at the declared size first.
+    // What QImage::fromData does with the format named by the picture's file,
+    // as the program calls it, with a look at the declared size first.
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, "bmp");
     const QSize declared = reader.size();
     if (declared.isValid() && static_cast<qint64>(declared.width()) * declared.height() > kFuzzedPixels) return 0;
     const QImage image = reader.read();

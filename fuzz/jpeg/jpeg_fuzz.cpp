@@ -1,8 +1,10 @@
 // Any bytes as a JPEG picture: decoding ends in a picture of the size the
-// header gave or in an error text, never in a crash, an exit or a hang.
+// header gave, every pixel opaque, or in an error text, never in a crash, an
+// exit or a hang.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/jpeg_decode.h"
 #include "fuzz/outcome.h"
@@ -33,15 +35,29 @@ std::uint64_t declaredPixels(const std::uint8_t* p, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (declaredPixels(data, size) > kFuzzedPixels) return 0;
-    pictures::RgbImage image;
+    // As the program decodes its pictures: straight into 32-bit rows.
+    std::vector<std::uint32_t> pixels;
+    int width = 0, height = 0;
     std::string error;
-    if (pictures::decodeJpeg(data, size, image, error)) {
-        const auto pixels = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-        if (image.width <= 0 || image.height <= 0 || image.rgb.size() != pixels * 3) std::abort();
-        fuzzing::noteOutcome(std::to_string(fuzzing::sizeClass(image.width)) + "x" +
-                             std::to_string(fuzzing::sizeClass(image.height)));
+    const bool decoded = pictures::decodeJpegInto(
+        data, size, pictures::PixelLayout::Xrgb32,
+        [&](int w, int h) {
+            width = w;
+            height = h;
+            pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+            return pictures::RowTarget{reinterpret_cast<std::uint8_t*>(pixels.data()),
+                                       static_cast<std::ptrdiff_t>(w) * 4};
+        },
+        error);
+    if (decoded) {
+        if (width <= 0 || height <= 0) std::abort();
+        // The painter takes the rows as 0xffRRGGBB words.
+        for (std::uint32_t p : pixels)
+            if (p >> 24 != 0xFF) std::abort();
+        fuzzing::noteOutcome(std::to_string(fuzzing::sizeClass(width)) + "x" +
+                             std::to_string(fuzzing::sizeClass(height)));
     } else {
-        if (error.empty() || !image.rgb.empty()) std::abort();
+        if (error.empty()) std::abort();
         // libjpeg's message, without the numbers it quotes: one outcome per kind of fault.
         std::string kind;
         for (char c : error)
