@@ -29,8 +29,7 @@ else
   perf_percent_of_core "$E2E_TMP/cpu" "$seconds"
 fi
 echo "load_after=$(perf_load)"
-# SIGHUP: the program ignores SIGTERM and SIGINT.
-kill -HUP "$pid"
+kill "$pid"
 wait "$E2E_PROGRAM_PID" 2>/dev/null || true
 awk -F': ' '/Maximum resident set size/ {print "peak_rss_kb=" $2}' "$rusage"
 if [ -n "$trace" ]; then

@@ -4,7 +4,8 @@
 #   cmake --build build-perf -j2 --target kestrune trace_report driver_bench minimal_window \
 #     play_hour_bench paint_bench mix_latency_bench
 #   bench/perf/run_all.sh build-perf
-# Takes about eight minutes. Needs Xvfb, xdotool, perf and GNU time. Traces
+# Takes about ten minutes. Needs Xvfb, xdotool, perf and GNU time, and
+# cyclictest (rt-tests) for the machine's own wake-up figure. Traces
 # and raw outputs go to <build>/perf-figures; the figures, one "name=value"
 # per line, go to its figures.txt.
 set -euo pipefail
@@ -33,6 +34,8 @@ step() {
   echo "machine.load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)"
 } >>"$figures"
 
+step floor_109 bash "$here/os_floor.sh" 109 60
+step floor_170 bash "$here/os_floor.sh" 170 60
 step driver_109 bash "$here/driver.sh" "$bench" "$out/driver_109.trace" 109 60
 step driver_170 bash "$here/driver.sh" "$bench" "$out/driver_170.trace" 170 60
 step play_109_traced bash "$here/play.sh" "$runtime" "$bench" 109 60 "$out/play_109.trace"

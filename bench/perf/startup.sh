@@ -31,9 +31,8 @@ launch() {
   done
   exposed=$("$bench/trace_report" exposed "$trace" "$title" | sed -n 's/^exposed_realtime_ns=//p')
   start=$(tr -d . <"$trace.launch")  # microseconds
-  # The yardstick quits by itself, so /usr/bin/time can write its figures; the
-  # program is ended by SIGHUP, as it ignores SIGTERM and SIGINT.
-  [ "$title" = Minimal ] || kill -HUP "$pid" 2>/dev/null || true
+  # The yardstick quits by itself, so /usr/bin/time can write its figures.
+  [ "$title" = Minimal ] || kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   awk -v e="$exposed" -v s="$start" 'BEGIN {printf "%.1f\n", (e / 1000 - s) / 1000}'
 }
