@@ -33,22 +33,24 @@ perf_child_pid() {
 }
 
 # Plays for $1 seconds on the opened device window at screen $2, $3 (its
-# client origin): the mouse rests on Game A, which is clicked every few
-# seconds (a new game when the last one is over, only the pressed look while
-# one runs), and an arrow key goes down and up at random moments between.
+# client origin): the mouse rests on Game A, which is clicked every 2 s (a new
+# game when the last one is over, only the pressed look while one runs), and
+# Left or Right is pressed and released every 0.1 to 0.3 s. One xdotool runs
+# the whole script, so no process starts during the measurement.
 perf_play() {
-  local seconds=$1 fx=$2 fy=$3 end
-  end=$((SECONDS + seconds))
-  xdotool mousemove $((fx + 464)) $((fy + 293))
-  local next_click=$SECONDS
-  while ((SECONDS < end)); do
-    if ((SECONDS >= next_click)); then
-      xdotool click 1
-      next_click=$((SECONDS + 2))
+  local seconds=$1 fx=$2 fy=$3 script="$E2E_TMP/play.xdo" ms=0 next_click=0
+  echo "mousemove $((fx + 464)) $((fy + 293))" >"$script"
+  while ((ms < seconds * 1000)); do
+    if ((ms >= next_click)); then
+      echo "click 1" >>"$script"
+      next_click=$((ms + 2000))
     fi
-    if ((RANDOM % 2)); then xdotool key Left; else xdotool key Right; fi
-    sleep "0.$((100 + RANDOM % 200))"
+    if ((RANDOM % 2)); then echo "key Left"; else echo "key Right"; fi >>"$script"
+    local pause=$((100 + RANDOM % 200))
+    echo "sleep 0.$pause" >>"$script"
+    ms=$((ms + pause))
   done
+  xdotool "$script"
 }
 
 # Median of numbers, one per line on stdin.

@@ -55,7 +55,7 @@ void BM_PlayToFirstSamplesMixed(benchmark::State& state) {
     // Up to twice the parker's grace period: some plays find the mixing
     // thread still writing silence, most find it parked.
     std::uniform_int_distribution<int> phaseUs(0, 100'000);
-    std::vector<double> latencies;
+    std::vector<double> latencies, playCalls;
     int fromPaused = 0;
     for (auto _ : state) {
         backend.stop(kSlot);
@@ -64,6 +64,7 @@ void BM_PlayToFirstSamplesMixed(benchmark::State& state) {
         firstMixed = 0;
         const auto start = Clock::now();
         backend.play(kSlot);
+        playCalls.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         while (firstMixed.load() == 0 && Clock::now() - start < std::chrono::seconds(1))
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         const auto mixed = Clock::time_point(Clock::duration(firstMixed.load()));
@@ -78,6 +79,9 @@ void BM_PlayToFirstSamplesMixed(benchmark::State& state) {
     state.counters["p99_ms"] = percentileMs(latencies, 99);
     state.counters["max_ms"] = percentileMs(latencies, 100);
     state.counters["plays_from_paused_device"] = fromPaused;
+    // How long the play request itself holds up the program's thread.
+    state.counters["play_call_p50_ms"] = percentileMs(playCalls, 50);
+    state.counters["play_call_p99_ms"] = percentileMs(playCalls, 99);
 }
 BENCHMARK(BM_PlayToFirstSamplesMixed)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 

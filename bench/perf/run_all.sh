@@ -17,12 +17,13 @@ mkdir -p "$out"
 figures=$out/figures.txt
 : >"$figures"
 
-# Runs a step, keeps its whole output, and adds its lines prefixed by $1.
+# Runs a step, keeps its whole output, and adds its lines prefixed by $1. A
+# step that fails (an X server lost on a shared machine) is tried once more.
 step() {
   local name=$1
   shift
   echo "== $name: $*" >&2
-  "$@" >"$out/$name.txt"
+  "$@" >"$out/$name.txt" || { echo "== $name failed; once more" >&2; "$@" >"$out/$name.txt"; }
   sed "s/^/${name}./" "$out/$name.txt" >>"$figures"
 }
 
