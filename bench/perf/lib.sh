@@ -9,12 +9,19 @@ perf_private_runtime() {
 }
 
 # CPU time (ms, every thread) that process $1 uses over the next $2 seconds,
-# and how many times its threads were switched in (each wake-up counts).
+# and how many times its threads were switched in (each wake-up counts). Read
+# from the kernel's own accounting of each thread (/proc/<pid>/task/*): an
+# attached counter such as perf stat costs the measured threads about a
+# quarter more on this virtual machine, most of it at each switch.
+perf_thread_totals() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1; n += $3} END {print ns, n}'
+}
 perf_cpu_ms() {
-  local pid=$1 seconds=$2
-  perf stat -x, -e task-clock,context-switches -p "$pid" -- sleep "$seconds" 2>&1 >/dev/null |
-    awk -F, '$1 ~ /not counted/ {$1 = 0}  # no thread ran at all in the window
-             /task-clock/ {printf "cpu_ms=%.1f\n", $1} /context-switches/ {print "context_switches=" $1}'
+  local pid=$1 seconds=$2 before after
+  before=$(perf_thread_totals "$pid")
+  sleep "$seconds"
+  after=$(perf_thread_totals "$pid")
+  echo "$before $after" | awk '{printf "cpu_ms=%.1f\ncontext_switches=%d\n", ($3 - $1) / 1e6, $4 - $2}'
 }
 
 # The CPU share of one core from perf_cpu_ms's output in file $1 over $2 seconds.
