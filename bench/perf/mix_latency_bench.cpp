@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "sound/sdl/mixer_backend.h"
+#include "sound/sdl/mixing_thread_parker.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ void BM_PlayToFirstSamplesMixed(benchmark::State& state) {
     std::mt19937 random(7);
     // Up to twice the parker's grace period: some plays find the mixing
     // thread still writing silence, most find it parked.
-    std::uniform_int_distribution<int> phaseUs(0, 100'000);
+    const int graceUs = static_cast<int>(std::chrono::microseconds(sound::MixingThreadParker::kGrace).count());
+    std::uniform_int_distribution<int> phaseUs(0, 2 * graceUs);
     std::vector<double> latencies, playCalls;
     int fromPaused = 0;
     for (auto _ : state) {
@@ -84,6 +86,22 @@ void BM_PlayToFirstSamplesMixed(benchmark::State& state) {
     state.counters["play_call_p99_ms"] = percentileMs(playCalls, 99);
 }
 BENCHMARK(BM_PlayToFirstSamplesMixed)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// A miss switches the miss channel's sound, which loads the file on the game's
+// thread inside the tick: its cost delays every timer due behind it.
+void BM_OpenMissSound(benchmark::State& state) {
+    sound::MixerBackend backend;
+    const char* files[] = {KESTRUNE_RUNTIME_DIR "/SOUND/MISS.WAV", KESTRUNE_RUNTIME_DIR "/SOUND/MISS2.WAV"};
+    int next = 0;
+    for (auto _ : state) {
+        if (auto error = backend.open(kSlot, files[next])) {
+            state.SkipWithError(error->c_str());
+            return;
+        }
+        next ^= 1;
+    }
+}
+BENCHMARK(BM_OpenMissSound)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -22,11 +22,14 @@ inline constexpr const char* kNoSoundDevice = "No sound device: ";
 
 class MixerBackend final : public Backend {
 public:
+    // The game's sounds are 22050 Hz mono: mixing in their own format spares
+    // a conversion at every load (a miss loads its sound inside the tick).
     struct Options {
-        int frequency = 44100;
-        int outputChannels = 2;
-        // Frames per mixing buffer: the latency between a play and its sound.
-        int chunkSize = 512;
+        int frequency = 22050;
+        int outputChannels = 1;
+        // Frames per mixing buffer: the latency between a play and its sound
+        // (256 frames, 11.6 ms).
+        int chunkSize = 256;
     };
 
     MixerBackend() : MixerBackend(Options{}) {}

@@ -1,11 +1,14 @@
 #pragma once
 // SDL keeps running the mixing thread of a paused device: every buffer's
-// time (12 ms at 512 frames) it wakes, writes a buffer of silence and sleeps
+// time (11.6 ms) it wakes, writes a buffer of silence and sleeps
 // again, some 90 wake-ups a second for nothing. While the device stays
 // paused, a thread of ours takes the device's lock and holds it; the mixing
 // thread then waits on that lock at the top of its loop and costs nothing.
 // A short grace period first lets a few buffers of silence out, so the
-// device ends on silence and a pause between two beeps does not park.
+// device ends on silence and a pause between two beeps does not park. It is
+// shorter than the gap between the beeps of two ticks: a longer one, keeping
+// the thread running through a whole game, was measured to cost more (the
+// mixing thread's wake-ups outnumber the parking's).
 //
 // Whoever else takes the device's lock (every mixer call that changes what
 // plays) must call letGo() first, on a thread that does not hold the lock.
