@@ -14,6 +14,11 @@
 #include "store/reg_file_store.h"
 
 int main(int argc, char* argv[]) {
+    // Under X11, Qt sends each repaint through shared memory and then waits
+    // for the server's reply before it paints again: a round trip and two
+    // thread switches for every small segment change. Sent with the request,
+    // the few kilobytes of a change cost less. A user's own choice stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrune"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(platform::kApplicationTitle));
@@ -31,7 +36,9 @@ int main(int argc, char* argv[]) {
         for (const auto& e : pictures.errors()) text += "\n" + e;
         errors.report(text);
     }
-    QApplication::setWindowIcon(pictures.named("icon"));
+    // Desktops take the large sizes from the installed icon theme; the
+    // window's own icon only needs to serve title bars and task switchers.
+    QApplication::setWindowIcon(pictures.named("icon-64"));
 
     app::Form1 form1(pictures, game::Collaborators{audio, settings, time, errors});
     form1.create();
