@@ -69,7 +69,7 @@ void PictureSet::load(const Lookup& find) {
         // Qt keeps it in the display's fastest form: 32-bit, premultiplied where it has transparency.
         items_[i] = QPixmap::fromImage(std::move(image));
     }
-    for (const char* name : {"Im_Piccina", "Im_Foto", "icon"}) {
+    for (const char* name : {"Im_Piccina", "Im_Foto", "icon-64"}) {
         const assets::EmbeddedFile* file = find(name);
         if (!file) continue;  // the companion windows go on without a picture
         std::string error;

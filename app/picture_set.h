@@ -24,7 +24,7 @@ public:
     void load(const Lookup& find = assets::findPicture);
     // The picture of a catalogue item, or nullptr (no artwork, or not loaded).
     const QPixmap* forItem(lcd::Item item) const;
-    // A picture of the companion windows by component name ("Im_Piccina", "Im_Foto", "icon").
+    // A picture of the companion windows by component name ("Im_Piccina", "Im_Foto", "icon-64").
     QPixmap named(const std::string& component) const;
     const std::vector<std::string>& errors() const { return errors_; }
 
