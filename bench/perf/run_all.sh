@@ -4,7 +4,7 @@
 #   cmake --build build-perf -j2 --target kestrune trace_report driver_bench minimal_window \
 #     play_hour_bench paint_bench mix_latency_bench
 #   bench/perf/run_all.sh build-perf
-# Takes about ten minutes. Needs Xvfb, xdotool and GNU time, and
+# Takes about eleven minutes. Needs Xvfb, xdotool and GNU time, and
 # cyclictest (rt-tests) for the machine's own wake-up figure. Traces
 # and raw outputs go to <build>/perf-figures; the figures, one "name=value"
 # per line, go to its figures.txt.
