@@ -7,10 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/form1.h"
 #include "lcd/tables.h"
-#include "support/fake_audio.h"
-#include "support/memory_store.h"
+#include "support/form1_rig.h"
 
 namespace {
 
@@ -19,18 +17,8 @@ QRect rectOf(lcd::Item item) {
     return {r.left, r.top, r.width, r.height};
 }
 
-struct OpenedDevice {
-    testing_support::FakeAudio audio;
-    testing_support::MemoryStore store;
-    platform::FixedTimeSource time;
-    platform::RecordingErrorSink errors;
-    app::PictureSet pictures;
-    std::unique_ptr<app::Form1> form;
-
+struct OpenedDevice : testing_support::Form1Rig {
     OpenedDevice() {
-        pictures.load();
-        form = std::make_unique<app::Form1>(pictures, game::Collaborators{audio, store, time, errors});
-        form->create();
         form->centreOnScreen();
         const QRect front = rectOf(lcd::Item::Im_Front);
         auto& logic = form->logic();

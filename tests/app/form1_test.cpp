@@ -7,6 +7,7 @@
 
 #include "lcd/tables.h"
 #include "support/fake_audio.h"
+#include "support/form1_rig.h"
 #include "support/memory_store.h"
 
 using lcd::Item;
@@ -18,21 +19,9 @@ QPoint centreOf(Item item) {
     return {r.left + r.width / 2, r.top + r.height / 2};
 }
 
-// The device window with fake sound and store, at a place on the screen.
-struct Window {
-    testing_support::FakeAudio audio;
-    testing_support::MemoryStore store;
-    platform::FixedTimeSource time;
-    platform::RecordingErrorSink errors;
-    app::PictureSet pictures;
-    std::unique_ptr<app::Form1> form;
-
-    Window() {
-        pictures.load();
-        form = std::make_unique<app::Form1>(pictures, game::Collaborators{audio, store, time, errors});
-        form->create();
-        form->moveTo(40, 30);
-    }
+// The device window at a place on the screen.
+struct Window : testing_support::Form1Rig {
+    Window() { form->moveTo(40, 30); }
     const lcd::Screen& screen() { return form->logic().device.screen; }
     void click(Item item, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(form.get(), b, {}, centreOf(item)); }
     void openCase() { click(Item::Im_Front); }

@@ -1,0 +1,27 @@
+#pragma once
+// The device window made as the program makes it, with fake sound and an
+// in-memory store: its pictures loaded, created, still closed and off screen.
+#include <memory>
+
+#include "app/form1.h"
+#include "support/fake_audio.h"
+#include "support/memory_store.h"
+
+namespace testing_support {
+
+struct Form1Rig {
+    FakeAudio audio;
+    MemoryStore store;
+    platform::FixedTimeSource time;
+    platform::RecordingErrorSink errors;
+    app::PictureSet pictures;
+    std::unique_ptr<app::Form1> form;
+
+    Form1Rig() {
+        pictures.load();
+        form = std::make_unique<app::Form1>(pictures, game::Collaborators{audio, store, time, errors});
+        form->create();
+    }
+};
+
+}  // namespace testing_support
