@@ -2,12 +2,15 @@
 
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace app {
 
-void MessageBoxSink::report(const std::string& text) {
-    if (!reported_.insert(text).second) return;
+void MessageBoxSink::deliver(const std::string& text, platform::Recurrence recurrence) {
+    if (recurrence == platform::Recurrence::OncePerRun && !toldOnce_.insert(text).second) return;
+    if (box_ && text == onScreen_) return;
+    if (std::find(waiting_.begin(), waiting_.end(), text) != waiting_.end()) return;
     waiting_.push_back(text);
     QMetaObject::invokeMethod(this, [this] { showNext(); }, Qt::QueuedConnection);
 }

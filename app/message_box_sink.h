@@ -1,8 +1,9 @@
 #pragma once
 // The error box. Shown after the failing handler has returned (never as a
 // modal loop inside it, where timers would run handlers within the handler),
-// one box on screen at a time, and each distinct message once: a sound file
-// that is missing would otherwise be reported again at every miss.
+// one box on screen at a time, never the same text twice on screen or in the
+// queue, and a recurring failure once per run: a sound file that is missing
+// would otherwise be reported again at every miss.
 #include <QObject>
 #include <QPointer>
 
@@ -19,7 +20,6 @@ namespace app {
 
 class MessageBoxSink final : public QObject, public platform::ErrorSink {
 public:
-    void report(const std::string& text) override;
     // Messages shown so far (for the trace and for tests).
     int shownCount() const { return shown_; }
     QMessageBox* current() const { return box_; }
@@ -27,9 +27,10 @@ public:
     std::function<void(const std::string&)> onShow;
 
 private:
+    void deliver(const std::string& text, platform::Recurrence recurrence) override;
     void showNext();
     std::deque<std::string> waiting_;
-    std::set<std::string> reported_;
+    std::set<std::string> toldOnce_;
     std::string onScreen_;
     QPointer<QMessageBox> box_;
     int shown_ = 0;

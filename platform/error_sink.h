@@ -9,10 +9,21 @@ namespace platform {
 
 inline constexpr const char* kApplicationTitle = "Kestrune (Vorlanth) Simulator";
 
+// How often the user hears of one text. A sound channel that failed fails
+// again at every beep or miss of the run, and saying so each time would bury
+// the game under boxes; any other failure is news each time it happens (a
+// second failed score write is a second score lost).
+enum class Recurrence { EachTime, OncePerRun };
+
 class ErrorSink {
 public:
     virtual ~ErrorSink() = default;
-    virtual void report(const std::string& text) = 0;
+    void report(const std::string& text) { deliver(text, Recurrence::EachTime); }
+    // A failure that comes back at every use of what failed.
+    void reportRecurring(const std::string& text) { deliver(text, Recurrence::OncePerRun); }
+
+private:
+    virtual void deliver(const std::string& text, Recurrence recurrence) = 0;
 };
 
 // The text as the error box shows it: a full stop is added when the last
@@ -21,8 +32,15 @@ std::string errorBoxText(const std::string& text);
 
 class RecordingErrorSink final : public ErrorSink {
 public:
-    void report(const std::string& text) override { texts.push_back(text); }
     std::vector<std::string> texts;
+    // Those of `texts` reported as recurring.
+    std::vector<std::string> recurring;
+
+private:
+    void deliver(const std::string& text, Recurrence recurrence) override {
+        texts.push_back(text);
+        if (recurrence == Recurrence::OncePerRun) recurring.push_back(text);
+    }
 };
 
 }  // namespace platform

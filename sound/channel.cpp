@@ -10,7 +10,7 @@ void Channel::open() {
     close();
     reportedNotOpen_ = false;
     if (auto error = backend_.open(slot_, platform::hostPath(FileName))) {
-        errors_.report(error->empty() ? std::string(kUnknownError) : *error);
+        errors_.reportRecurring(error->empty() ? std::string(kUnknownError) : *error);
         // Without a sound device the open's own text has told the whole
         // story; every later play would only repeat it in other words.
         reportedNotOpen_ = backend_.deviceUnavailable();
@@ -38,7 +38,7 @@ void Channel::close() {
 void Channel::notOpen() {
     if (reportedNotOpen_) return;
     reportedNotOpen_ = true;
-    errors_.report(kNoDeviceOpen);
+    errors_.reportRecurring(kNoDeviceOpen);
 }
 
 }  // namespace sound
