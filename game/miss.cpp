@@ -42,7 +42,8 @@ void gameOver(Device& d) {
         if (s.GameMode != v.gameMode || s.Score <= best) continue;
         // Memory first: a failed write must not be retried by the repeats.
         best = s.Score;
-        d.RegIni.WriteInteger("", v.valueName, best);
+        // A better best that another copy stored meanwhile stays, and is ours.
+        best = d.RegIni.WriteInteger("", v.valueName, best);
     }
 }
 

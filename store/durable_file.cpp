@@ -5,17 +5,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <thread>
 
 namespace store {
 
 namespace {
 
+// Up to kLargestFile bytes; false for a read error or a file larger than that.
 bool readAll(int fd, std::string& text) {
     text.clear();
     struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (static_cast<std::uint64_t>(st.st_size) > kLargestFile) return false;
+    text.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         const auto n = ::read(fd, buffer, sizeof buffer);
@@ -24,7 +30,58 @@ bool readAll(int fd, std::string& text) {
             if (errno == EINTR) continue;
             return false;
         }
+        // The file may grow while it is read.
+        if (text.size() + static_cast<std::size_t>(n) > kLargestFile) return false;
         text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// Non-blocking, so that a FIFO under the file's name is refused at once
+// instead of waiting for a writer that never comes.
+int openNonBlocking(const std::filesystem::path& path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool isRegular(int fd) {
+    struct stat st {};
+    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The file that `path` names once the symbolic links of its last part are
+// followed; a link to a file not there yet names that file. Nothing for a
+// loop of links.
+std::optional<std::filesystem::path> followLinks(std::filesystem::path path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT) return path;
+            return std::nullopt;
+        }
+        if (!S_ISLNK(st.st_mode)) return path;
+        std::string target(PATH_MAX, '\0');
+        const auto n = readlink(path.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) return std::nullopt;
+        target.resize(static_cast<std::size_t>(n));
+        const std::filesystem::path next(target);
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+enum class Lock { Taken, Busy, Failed };
+
+// Takes the lock, or gives up when another holder keeps it past `deadline`.
+Lock lockUntil(int fd, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return Lock::Taken;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return Lock::Failed;
+        if (std::chrono::steady_clock::now() >= deadline) return Lock::Busy;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
@@ -63,42 +120,44 @@ bool syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 ReadStatus readFile(const std::filesystem::path& path, std::string& text) {
-    int fd = -1;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = openNonBlocking(path, O_RDONLY);
     if (fd < 0) return ReadStatus::CannotOpen;
     const bool ok = readAll(fd, text);
     ::close(fd);
     return ok ? ReadStatus::Read : ReadStatus::CannotRead;
 }
 
-std::optional<LockedFile> LockedFile::open(const std::filesystem::path& path) {
-    if (!makeFolders(path.parent_path())) return std::nullopt;
+std::variant<LockedFile, LockedFile::Failure> LockedFile::open(const std::filesystem::path& named,
+                                                               std::chrono::milliseconds lockWait) {
+    const auto deadline = std::chrono::steady_clock::now() + lockWait;
+    if (!makeFolders(named.parent_path())) return Failure::CannotOpen;
+    const auto path = followLinks(named);
+    if (!path) return Failure::CannotOpen;
     for (;;) {
         // Read-only is enough for the lock, and works on a file whose
         // permissions forbid writing it in place.
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
+        const int fd = openNonBlocking(*path, O_RDONLY | O_CREAT);
+        if (fd < 0) return Failure::CannotOpen;
+        if (!isRegular(fd)) {
+            ::close(fd);
+            return Failure::CannotOpen;
         }
-        int locked;
-        do {
-            locked = flock(fd, LOCK_EX);
-        } while (locked != 0 && errno == EINTR);
+        if (const Lock lock = lockUntil(fd, deadline); lock != Lock::Taken) {
+            ::close(fd);
+            return lock == Lock::Busy ? Failure::Busy : Failure::CannotOpen;
+        }
         struct stat held {};
         struct stat current {};
-        if (locked != 0 || fstat(fd, &held) != 0) {
+        if (fstat(fd, &held) != 0) {
             ::close(fd);
-            return std::nullopt;
+            return Failure::CannotOpen;
         }
-        const bool same = stat(path.c_str(), &current) == 0;
+        const bool same = stat(path->c_str(), &current) == 0;
         const int statError = errno;
         if (same && held.st_dev == current.st_dev && held.st_ino == current.st_ino)
-            return LockedFile(path, fd, static_cast<unsigned>(held.st_mode & 07777));
+            return LockedFile(*path, fd, static_cast<unsigned>(held.st_mode & 07777));
         ::close(fd);
-        if (!same && statError != ENOENT) return std::nullopt;
+        if (!same && statError != ENOENT) return Failure::CannotOpen;
     }
 }
 
@@ -124,6 +183,7 @@ std::optional<std::string> LockedFile::read() {
 }
 
 bool LockedFile::replace(std::string_view text) {
+    if (text.size() > kLargestFile) return false;
     // One name is enough: only the holder of the lock writes it, and a
     // leftover of a writer killed before its rename is cleared here.
     auto temporary = path_;

@@ -2,14 +2,24 @@
 // The file operations under the store: a file read whole, a file held under an
 // exclusive lock while it is read and replaced, and a replacement that is
 // atomic and durable, so a crash or a kill at any moment leaves the old file
-// or the new one, never a broken one.
+// or the new one, never a broken one. Only regular files are read or written:
+// a FIFO, a device or a folder under the file's name is refused, never waited
+// on or read without end.
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace store {
 
+// A real file holds two short lines; a megabyte is thousands of times that,
+// and anything larger is not ours to read on the window's thread.
+inline constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+
+// CannotRead: not a regular file, larger than kLargestFile, or a read error.
 enum class ReadStatus { Read, CannotOpen, CannotRead };
 
 // The whole file into `text`; it is not created when missing.
@@ -18,21 +28,32 @@ ReadStatus readFile(const std::filesystem::path& path, std::string& text);
 // Creates the folder (and those above it) and the file when missing, then
 // waits for the exclusive lock. Writers lock the file itself; since a write
 // replaces the file, a lock that was granted on a file already replaced is
-// dropped and taken again on the new one.
+// dropped and taken again on the new one. A symbolic link is followed to its
+// target, which is the file locked and replaced: the link stays a link.
 class LockedFile {
 public:
-    static std::optional<LockedFile> open(const std::filesystem::path& path);
+    // A write takes milliseconds; a lock held longer belongs to something
+    // stuck, and the window must not freeze behind it.
+    static constexpr std::chrono::milliseconds kLockWait{1000};
+    enum class Failure {
+        CannotOpen,  // no folder, no permission, or not a regular file
+        Busy,        // another holder kept the lock for the whole wait
+    };
+
+    static std::variant<LockedFile, Failure> open(const std::filesystem::path& path,
+                                                  std::chrono::milliseconds lockWait = kLockWait);
     LockedFile(LockedFile&& other) noexcept;
     LockedFile& operator=(LockedFile&&) = delete;
     ~LockedFile();
 
     bool isEmpty() const;
-    // The current content; nothing when it cannot be read.
+    // The current content; nothing when it cannot be read whole.
     std::optional<std::string> read();
     // Replaces the file with `text` and the same permissions: a temporary
     // file in the same folder, written and flushed to the disk, renamed over
-    // the file, and the folder flushed. False when any step fails, the file
-    // then being as it was.
+    // the file, and the folder flushed. False when any step fails, or when
+    // the text is more than a later read would take; the file is then as it
+    // was.
     bool replace(std::string_view text);
 
 private:

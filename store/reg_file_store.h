@@ -22,7 +22,7 @@ public:
 
     void openKey() override;
     int ReadInteger(const std::string& section, const std::string& name, int def) override;
-    void WriteInteger(const std::string& section, const std::string& name, int value) override;
+    int WriteInteger(const std::string& section, const std::string& name, int value) override;
 
     const std::filesystem::path& file() const { return file_; }
 

@@ -15,7 +15,12 @@ public:
     virtual void openKey() = 0;
     // The stored number, or `def` when the value is absent, empty or no number.
     virtual int ReadInteger(const std::string& section, const std::string& name, int def) = 0;
-    virtual void WriteInteger(const std::string& section, const std::string& name, int value) = 0;
+    // The store holds best scores only, and never lowers one: when the number
+    // stored under `name` (read again at the write, as another copy or the
+    // user may have changed it) is as high or higher, it stays. Returns the
+    // number the store holds under `name` afterwards, or `value` when the
+    // write failed.
+    virtual int WriteInteger(const std::string& section, const std::string& name, int value) = 0;
 };
 
 }  // namespace store

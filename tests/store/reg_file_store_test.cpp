@@ -117,15 +117,66 @@ TEST_F(RegFileStoreTest, AWriteWithoutAnOpenedKeyCreatesFolderAndFile) {
     EXPECT_TRUE(errors.texts.empty());
 }
 
-TEST_F(RegFileStoreTest, AWriteKeepsTheValueAnotherCopyWroteAfterOurStart) {
+TEST_F(RegFileStoreTest, AWriteKeepsWhatAnotherCopyWroteAndNeverLowersABest) {
     startUp();
     store::RegFileStore other(file, errors);
     other.openKey();
-    other.WriteInteger("", "HiScoreB", 50);
-    store.WriteInteger("", "HiScoreA", 10);
-    // The later writer of the same value wins, even with a lower score.
-    other.WriteInteger("", "HiScoreA", 3);
-    EXPECT_EQ(startUp(), std::make_pair(3, 50));
+    EXPECT_EQ(other.WriteInteger("", "HiScoreB", 50), 50);
+    EXPECT_EQ(store.WriteInteger("", "HiScoreA", 10), 10);
+    EXPECT_EQ(other.WriteInteger("", "HiScoreA", 3), 10) << "the better best stays, and is returned";
+    EXPECT_EQ(startUp(), std::make_pair(10, 50));
+    EXPECT_TRUE(errors.texts.empty());
+}
+
+TEST_F(RegFileStoreTest, AWriteReplacesOnlyWhatIsNotAHigherNumber) {
+    struct Case {
+        const char* stored;
+        int written;
+        int returned;
+        const char* after;
+    };
+    const Case cases[] = {
+        {R"("HiScoreA"="59")", 2, 59, R"("HiScoreA"="59")"},
+        {R"("HiScoreA"="59")", 59, 59, R"("HiScoreA"="59")"},
+        {R"("HiScoreA"="59")", 60, 60, R"("HiScoreA"="60")"},
+        {R"("hiscorea"="  $40")", 63, 64, R"("hiscorea"="  $40")"},  // read as the reading rule reads it
+        {R"("HiScoreA"="1500")", 999, 1500, R"("HiScoreA"="1500")"},
+        {R"("HiScoreA"="-5")", 0, 0, R"("HiScoreA"="0")"},
+        {R"("HiScoreA"="59 ")", 2, 2, R"("HiScoreA"="2")"},  // no number: a better score overwrites it
+        {R"("HiScoreA"=dword:0000003b)", 2, 2, R"("HiScoreA"="2")"},  // not text: as the write always did
+    };
+    for (const auto& c : cases) {
+        storeLines(c.stored);
+        EXPECT_EQ(store.WriteInteger("", "HiScoreA", c.written), c.returned) << c.stored << " " << c.written;
+        EXPECT_EQ(readText(file), "REGEDIT4\n\n" + kKeyLine + "\n" + c.after + "\n") << c.stored << " " << c.written;
+    }
+    EXPECT_TRUE(errors.texts.empty());
+}
+
+// The bytes of an ASCII text in UTF-16 with its byte-order mark.
+std::string utf16(const std::string& ascii, bool littleEndian) {
+    std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : ascii) {
+        out += littleEndian ? c : '\0';
+        out += littleEndian ? '\0' : c;
+    }
+    return out;
+}
+
+TEST_F(RegFileStoreTest, AUtf16ExportIsReadAndWrittenBackInItsOwnEncoding) {
+    const std::string before = "Windows Registry Editor Version 5.00\r\n\r\n" + kKeyLine +
+                               "\r\n\"HiScoreB\"=\"45\"\r\n\"Mine\"=dword:00000001\r\n\r\n";
+    // A new value follows the key's last one, ending its line as that one does.
+    std::string after = before;
+    after.insert(after.find("\r\n\r\n", after.find("\"Mine\"")) + 2, "\"HiScoreA\"=\"121\"\r\n");
+    for (const bool littleEndian : {true, false}) {
+        writeText(file, utf16(before, littleEndian));
+        EXPECT_EQ(startUp(), std::make_pair(0, 45));
+        store.WriteInteger("", "HiScoreA", 121);
+        EXPECT_EQ(readText(file), utf16(after, littleEndian));
+        EXPECT_EQ(startUp(), std::make_pair(121, 45));
+    }
+    EXPECT_TRUE(errors.texts.empty());
 }
 
 TEST_F(RegFileStoreTest, AMalformedFileReadsAsAbsentAndAWriteKeepsItsLines) {

@@ -1,15 +1,19 @@
 // The store against a hostile disk: folders it cannot write, a full disk, a
-// file that is a folder, a writer killed mid-write, two writers at once, and
-// a huge file.
+// file that is a folder, a FIFO or a device, links, a writer killed
+// mid-write, two writers at once, a lock another process keeps, and a huge
+// file. Whatever might freeze runs in a child that an alarm ends.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
+#include "store/durable_file.h"
 #include "store/reg_file_store.h"
 #include "store_files.h"
 
@@ -109,8 +113,8 @@ TEST_F(StoreFaultTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     }
     platform::RecordingErrorSink errors;
     store::RegFileStore store(file, errors);
-    store.WriteInteger("", "HiScoreA", 1);
-    EXPECT_EQ(readText(file), withScore(1));
+    store.WriteInteger("", "HiScoreA", 999'999'999);
+    EXPECT_EQ(readText(file), withScore(999'999'999));
     EXPECT_FALSE(temporaryLeft()) << "the leftover of a killed writer stays";
     EXPECT_TRUE(errors.texts.empty());
 }
@@ -140,24 +144,105 @@ TEST_F(StoreFaultTest, TwoCopiesWritingAtOnceKeepEachOthersValue) {
         << text;
 }
 
-TEST_F(StoreFaultTest, AHundredMegabyteFileIsReadAndWrittenWhole) {
+TEST_F(StoreFaultTest, AFileOverAMegabyteIsReportedNeverReadWholeNorRewritten) {
     store_testing::TempFolder inMemory(store_testing::memoryBackedBase());
     const auto file = inMemory.path() / "Kestrune.reg";
-    std::string chunk;
-    while (chunk.size() < (1u << 20)) chunk += "; filler line of a file that grew for no good reason\n";
-    std::string filler;
-    filler.reserve(100 * chunk.size());
-    for (int i = 0; i < 100; ++i) filler += chunk;
-    writeText(file, filler + fileWith("\"HiScoreA\"=\"120\""));
-    platform::RecordingErrorSink errors;
-    store::RegFileStore store(file, errors);
-    EXPECT_EQ(store.ReadInteger("", "HiscoreA", 0), 120);
-    store.WriteInteger("", "HiScoreA", 121);
-    EXPECT_TRUE(errors.texts.empty());
-    const auto after = readText(file);
-    ASSERT_EQ(after.size(), filler.size() + fileWith("\"HiScoreA\"=\"121\"").size());
-    EXPECT_TRUE(after.compare(0, filler.size(), filler) == 0);
-    EXPECT_EQ(after.substr(filler.size()), fileWith("\"HiScoreA\"=\"121\""));
+    const std::string score = fileWith("\"HiScoreA\"=\"120\"");
+    struct Case {
+        const char* what;
+        std::uintmax_t size;  // filler lines first, the score at the end
+        const char* result;
+    };
+    const Case cases[] = {
+        {"a megabyte is read and written", store::kLargestFile - 64, "120 0 "},
+        {"a byte more is not", store::kLargestFile + 1,
+         "0 0 [Failed to get data for 'HiscoreA'][Failed to get data for 'HiscoreB'][Failed to set data for 'HiScoreA']"},
+        {"two sparse gigabytes", std::uintmax_t{2} << 30,
+         "0 0 [Failed to get data for 'HiscoreA'][Failed to get data for 'HiscoreB'][Failed to set data for 'HiScoreA']"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        {
+            std::ofstream out(file, std::ios::binary);
+            out << "; filler\n";
+        }
+        std::filesystem::resize_file(file, c.size - score.size());
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::app);
+            out << "\n" << score;
+        }
+        const auto before = std::filesystem::file_size(file);
+        EXPECT_EQ(inChild([&] { return startUpAndWrite(file, "HiScoreA", 121); }, {.secondsAllowed = 10}), c.result);
+        if (std::string(c.result) != "120 0 ") {
+            EXPECT_EQ(std::filesystem::file_size(file), before) << "rewritten";
+        } else {
+            EXPECT_EQ(std::filesystem::file_size(file), before) << "121 is as long as 120";
+            platform::RecordingErrorSink errors;
+            EXPECT_EQ(store::RegFileStore(file, errors).ReadInteger("", "HiscoreA", 0), 121);
+        }
+    }
+}
+
+TEST_F(StoreFaultTest, WhatIsNoRegularFileIsRefusedAtOnceAndLeftAsItIs) {
+    const auto fifo = folder.path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto refused = "0 0 [Failed to get data for 'HiscoreA'][Failed to get data for 'HiscoreB'][Failed to create key ]";
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // makes `file`
+        const char* result;
+        std::filesystem::file_type stays;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { std::filesystem::rename(fifo, file); }, refused, std::filesystem::file_type::fifo},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, refused,
+         std::filesystem::file_type::symlink},
+        {"a loop of links",
+         [&] {
+             std::filesystem::create_symlink("Kestrune.reg", file);
+         },
+         "0 0 [Failed to create key ]", std::filesystem::file_type::symlink},
+    };
+    std::filesystem::create_directories(file.parent_path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        c.make();
+        EXPECT_EQ(inChild([&] { return startUpAndWrite(file, "HiScoreA", 121); }, {.secondsAllowed = 10}), c.result);
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), c.stays);
+        EXPECT_FALSE(temporaryLeft());
+    }
+    EXPECT_EQ(std::filesystem::status("/dev/zero").type(), std::filesystem::file_type::character);
+}
+
+TEST_F(StoreFaultTest, AWriteGoesThroughALinkToItsTargetAndTheLinkStays) {
+    const auto dotfiles = folder.path() / "dotfiles";
+    const auto target = dotfiles / "Kestrune.reg";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink("../dotfiles/Kestrune.reg", file);
+
+    // A link to a file not yet there makes the file, as the program would without the link.
+    std::filesystem::create_directories(dotfiles);
+    EXPECT_EQ(startUpAndWrite(file, "HiScoreA", 5), "0 0 ");
+    EXPECT_EQ(readText(target), "REGEDIT4\n\n" + kKeyLine + "\n\"HiScoreA\"=\"5\"\n\n");
+
+    writeText(target, fileWith("\"HiScoreA\"=\"120\""));
+    std::filesystem::permissions(target, std::filesystem::perms(0640));
+    EXPECT_EQ(startUpAndWrite(file, "HiScoreA", 121), "120 0 ");
+    EXPECT_EQ(readText(target), fileWith("\"HiScoreA\"=\"121\""));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+    EXPECT_FALSE(std::filesystem::exists(target.string() + ".tmp"));
+}
+
+TEST_F(StoreFaultTest, ALockKeptByAnotherProcessDelaysStartUpNeverAndAWriteBrieflyThenFails) {
+    writeText(file, fileWith("\"HiScoreA\"=\"120\""));
+    const auto before = readText(file);
+    store_testing::LockHolder holder(file);
+    EXPECT_EQ(inChild([&] { return startUpAndWrite(file, "HiScoreA", 121); }, {.secondsAllowed = 10}),
+              "120 0 [Failed to set data for 'HiScoreA']");
+    EXPECT_EQ(readText(file), before);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "store_files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +63,7 @@ std::string inChild(const std::function<std::string()>& body, ChildOptions optio
     if (pid < 0) return "child: no fork";
     if (pid == 0) {
         close(fds[0]);
+        if (options.secondsAllowed) alarm(options.secondsAllowed);
         if (options.unprivileged && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
         if (options.fileSizeLimit >= 0) {
             // A write past the limit then fails with EFBIG, as on a full disk,
@@ -96,6 +99,31 @@ pid_t startChild(const std::function<void()>& body) {
         _exit(0);
     }
     return pid;
+}
+
+LockHolder::LockHolder(const std::filesystem::path& path) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    pid_ = fork();
+    if (pid_ == 0) {
+        close(fds[0]);
+        const int fd = open(path.c_str(), O_RDONLY | O_CREAT, 0600);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
+        const char held = 1;
+        if (write(fds[1], &held, 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    close(fds[1]);
+    char held = 0;
+    const bool ok = pid_ > 0 && read(fds[0], &held, 1) == 1;
+    close(fds[0]);
+    if (!ok) throw std::runtime_error("the lock holder did not take the lock");
+}
+
+LockHolder::~LockHolder() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
 }
 
 }  // namespace store_testing

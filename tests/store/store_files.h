@@ -29,6 +29,7 @@ void writeText(const std::filesystem::path& path, const std::string& text);
 struct ChildOptions {
     bool unprivileged = false;      // as the user nobody when run by root
     long fileSizeLimit = -1;        // RLIMIT_FSIZE, in bytes
+    unsigned secondsAllowed = 0;    // ended by SIGALRM after this long (0: no limit)
 };
 
 // A folder in memory where the system has one, for tests whose point is not
@@ -41,5 +42,18 @@ std::string inChild(const std::function<std::string()>& body, ChildOptions optio
 
 // Starts `body` in a child process that the caller ends.
 pid_t startChild(const std::function<void()>& body);
+
+// Another process holding the writers' lock on `path` (created if missing)
+// until it is ended; returns once the lock is held.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& path);
+    ~LockHolder();
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
 
 }  // namespace store_testing

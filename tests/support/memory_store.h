@@ -15,9 +15,13 @@ public:
         auto it = values.find(lower(name));
         return it == values.end() ? def : it->second;
     }
-    void WriteInteger(const std::string&, const std::string& name, int value) override {
-        values[lower(name)] = value;
+    // As the file store: a higher number already stored stays.
+    int WriteInteger(const std::string&, const std::string& name, int value) override {
+        auto [it, added] = values.try_emplace(lower(name), value);
+        if (!added && it->second >= value) return it->second;
+        it->second = value;
         writes.push_back(name + "=" + std::to_string(value));
+        return value;
     }
 
     bool opened = false;
