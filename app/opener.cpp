@@ -31,12 +31,9 @@ void openDocument(Opener& opener, const std::string& gamePath) {
 
 void openProgram(Opener& opener, const std::string& gamePath) {
     const QFileInfo file = sideFile(gamePath);
-    if (!file.exists()) return;
-    if (file.isFile() && file.isExecutable()) {
-        opener.startProgram(file.absoluteFilePath(), QDir::currentPath());
-    } else {
-        opener.openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-    }
+    // Never handed to the desktop: some desktops run an .EXE they are given
+    // with a Windows loader, whatever it holds.
+    if (file.isFile() && file.isExecutable()) opener.startProgram(file.absoluteFilePath(), QDir::currentPath());
 }
 
 }  // namespace app

@@ -31,8 +31,8 @@ public:
 
 // A document goes to the default handler, even when marked executable.
 void openDocument(Opener& opener, const std::string& gamePath);
-// A program file is started directly; anything else there goes to the
-// default handler, as the desktop would open it.
+// A program file is started directly when it is an executable file; anything
+// else under its name opens nothing, as a missing one.
 void openProgram(Opener& opener, const std::string& gamePath);
 
 }  // namespace app

@@ -28,8 +28,8 @@ const Case kCases[] = {
     {"a missing document opens nothing", Kind::Document, ".\\readme.txt", nullptr, false, ""},
     {"an executable program is started directly in the current directory", Kind::Program, ".\\Manual.EXE",
      "Manual.EXE", true, "start @/Manual.EXE in @"},
-    {"a program file that cannot be run goes to the default handler", Kind::Program, ".\\Manual.EXE",
-     "Manual.EXE", false, "open file://@/Manual.EXE"},
+    {"a program file that cannot be run opens nothing, never through the desktop", Kind::Program,
+     ".\\Manual.EXE", "Manual.EXE", false, ""},
     {"a missing program opens nothing", Kind::Program, ".\\Manual.EXE", nullptr, false, ""},
 };
 
