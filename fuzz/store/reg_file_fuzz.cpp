@@ -1,5 +1,6 @@
-// Any bytes as the high-score file: nothing may crash or be undefined, and a
-// write must set its one value and leave every other value as it read.
+// Any bytes as the high-score file: nothing may crash or be undefined, a
+// file must decode and encode back to its own bytes, and a write must set its
+// one value and leave every other value as it read.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 #include "store/reading_rule.h"
 #include "store/reg_file.h"
 #include "store/settings_store.h"
+#include "store/text_encoding.h"
 
 namespace {
 
@@ -22,7 +24,10 @@ void check(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const auto decoded = store::decodeText(bytes);
+    check(store::encodeText(decoded) == bytes);
+    const std::string_view text = decoded.text;
     (void)store::textToInteger(text);
 
     const auto a = findValue(text, store::kKeyPath, "HiscoreA");
@@ -37,5 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(findValue(written, kOtherKey, "HiscoreA") == elsewhere);
     // Writing the same value again changes nothing more.
     check(store::regfile::setString(written, store::kKeyPath, "HiScoreA", "121") == written);
+    // The written text survives its file's encoding.
+    store::DecodedText out = decoded;
+    out.text = written;
+    check(store::decodeText(store::encodeText(out)).text == written);
     return 0;
 }

@@ -16,8 +16,10 @@ struct SoundFile {
 };
 
 // Opens the file for reading, positioned at its start. Refused here: content
-// other than a WAV, a WAV whose chunks run past the end of the file, and one
-// of more than a minute of sound; any other flaw is left to the mixer to judge.
+// other than a WAV, a WAV whose chunks run past the end of the file, one with
+// more chunks before its sound than the mixer walks, and one of more than a
+// minute of sound or more than 24 MB once decoded, judged by the format chunk
+// the mixer will use; any other flaw is left to the mixer to judge.
 SoundFile openSoundFile(const std::string& hostPath);
 
 }  // namespace sound

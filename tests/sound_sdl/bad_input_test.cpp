@@ -32,6 +32,14 @@ TEST_F(BadInput, AnUnusableFileIsReportedClearlyAndLeavesOnlyItsChannelClosed) {
          std::string(kPath) + ": truncated WAVE file: a chunk declares 400 bytes where 200 remain", true},
         {"huge data size declared", wavBytes(ramp(100), 0x7FFFFFF0u),
          std::string(kPath) + ": truncated WAVE file: a chunk declares 2147483632 bytes where 400 remain", true},
+        // The loader takes the first format chunk, wherever it lies.
+        {"two format chunks, the first of 1 Hz",
+         riffBytes(chunkBytes("fmt ", formatBody(1, 1, 8)) + chunkBytes("fmt ", formatBody(2, 44100, 16)) +
+                   chunkBytes("data", std::string(3000, '\x80'))),
+         std::string(kPath) + ": a sound of up to 3000 seconds, longer than any the program plays", true},
+        {"a format of 1 Hz after the data",
+         riffBytes(chunkBytes("data", std::string(3000, '\x80')) + chunkBytes("fmt ", formatBody(1, 1, 8))),
+         std::string(kPath) + ": a sound of up to 3000 seconds, longer than any the program plays", true},
     };
     sound("BEEP3.WAV", ramp(100));
     for (const BadFile& c : cases) {
@@ -49,6 +57,38 @@ TEST_F(BadInput, AnUnusableFileIsReportedClearlyAndLeavesOnlyItsChannelClosed) {
         }
         EXPECT_FALSE(ch().MPlayer_Beep2.isOpen());
         EXPECT_TRUE(ch().MPlayer_Beep3.isOpen());
+    }
+}
+
+// Files whose bulk is a hole, so that they cost the disk nothing: a header,
+// then zeros up to the size.
+TEST_F(BadInput, AHugeFileIsRefusedFromItsHeadersAlone) {
+    struct Case {
+        const char* what;
+        std::string head;
+        std::uintmax_t size;
+        std::string text;
+    };
+    const std::uintmax_t gigabyte = std::uintmax_t{1} << 30;
+    // Ten seconds of 8 channels of 32 bits at 96 kHz: 30 MB, well-formed.
+    const std::uint32_t dataSize = 10u * 96000 * 8 * 4;
+    const Case cases[] = {
+        {"a million empty chunks", riffBytes(""), gigabyte,
+         std::string(kPath) + ": more than 10000 chunks before the sound data"},
+        {"a short sound decoded into more than 24 MB",
+         riffBytes(chunkBytes("fmt ", formatBody(8, 96000, 32)) + chunkHeader("data", dataSize)), 44 + dataSize,
+         std::string(kPath) + ": a sound of up to 29 MB once decoded, more than any the program plays"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.texts.clear();
+        const auto path = dir / "SOUND" / "BEEP2.WAV";
+        sound("BEEP2.WAV", c.head);
+        std::filesystem::resize_file(path, c.size);
+        ch().MPlayer_Beep2.FileName = ".\\SOUND\\BEEP2.WAV";
+        ch().MPlayer_Beep2.open();
+        EXPECT_EQ(errors.texts, std::vector<std::string>{c.text});
+        EXPECT_FALSE(ch().MPlayer_Beep2.isOpen());
     }
 }
 

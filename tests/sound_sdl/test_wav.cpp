@@ -47,6 +47,37 @@ std::string wavBytes(const std::vector<std::int16_t>& frames, std::optional<std:
     return s;
 }
 
+std::string chunkHeader(const char (&id)[5], std::uint32_t size) {
+    std::string s(id, 4);
+    put32(s, size);
+    return s;
+}
+
+std::string chunkBytes(const char (&id)[5], const std::string& body) {
+    std::string s = chunkHeader(id, static_cast<std::uint32_t>(body.size()));
+    s += body;
+    if (body.size() % 2) s += '\0';
+    return s;
+}
+
+std::string formatBody(std::uint16_t channels, std::uint32_t rate, std::uint16_t bitsPerSample) {
+    const auto blockAlign = static_cast<std::uint16_t>(channels * ((bitsPerSample + 7) / 8));
+    std::string s;
+    put16(s, 1);  // PCM
+    put16(s, channels);
+    put32(s, rate);
+    put32(s, rate * blockAlign);
+    put16(s, blockAlign);
+    put16(s, bitsPerSample);
+    return s;
+}
+
+std::string riffBytes(const std::string& chunks) {
+    std::string s = "RIFF";
+    put32(s, static_cast<std::uint32_t>(4 + chunks.size()));
+    return s + "WAVE" + chunks;
+}
+
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }

@@ -21,6 +21,14 @@ std::vector<std::int16_t> level(int frames, std::int16_t value);
 std::string wavBytes(const std::vector<std::int16_t>& frames, std::optional<std::uint32_t> declaredData = {});
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
+// Pieces of hand-made WAV files: a chunk, the body of a PCM format chunk, and
+// a RIFF WAVE file of the chunks given.
+std::string chunkBytes(const char (&id)[5], const std::string& body);
+std::string formatBody(std::uint16_t channels, std::uint32_t rate, std::uint16_t bitsPerSample);
+std::string riffBytes(const std::string& chunks);
+// A chunk's header alone, for a body that follows as a hole in the file.
+std::string chunkHeader(const char (&id)[5], std::uint32_t size);
+
 // What the disk audio driver wrote: the left side of each 16-bit stereo frame.
 std::vector<std::int16_t> readCapture(const std::filesystem::path& path);
 
