@@ -38,7 +38,7 @@ void Puls_TimeMouseDown(game::Device& d, MouseButton button) {
     d.timers.Timer_Clock.setEnabled(false);
     // In clock mode the alarm time simply replaces the time; elsewhere the
     // screen holds a scene or a score that must go first.
-    if (d.state.GameMode != game::kGameModeClock) lcd::Pulisci_Schermo(d.screen);
+    if (d.state.GameMode != game::Mode::Clock) lcd::Pulisci_Schermo(d.screen);
     d.screen.show(Item::Im_TimePP);
     d.screen.show(Item::Im_Alarm1);
     showTime(d.screen, kAlarmHour, kAlarmMinute);
@@ -47,18 +47,17 @@ void Puls_TimeMouseDown(game::Device& d, MouseButton button) {
 void Puls_TimeMouseUp(game::Device& d, MouseButton button) {
     if (pressedLook(button)) d.screen.show(Item::Puls_Time);
     if (d.state.GameRunning) return;
-    d.state.GameMode = game::kGameModeClock;
+    d.state.GameMode = game::Mode::Clock;
     d.screen.hide(Item::Im_Alarm1);
-    // Interval 1: the time replaces the alarm time at the next opportunity,
-    // not a second later.
-    d.timers.Timer_Clock.setInterval(1);
+    // The time replaces the alarm time at the next opportunity, not a second later.
+    d.timers.Timer_Clock.setInterval(platform::kNextOpportunity);
     d.timers.Timer_Clock.setEnabled(true);
 }
 
 void Timer_ClockTimer(game::Device& d) {
-    // Changing 1 to 1000 restarts the period from this firing; later firings
-    // set the same interval, which changes nothing.
-    d.timers.Timer_Clock.setInterval(1000);
+    // Changing the next opportunity to a second restarts the period from this
+    // firing; later firings set the same interval, which changes nothing.
+    d.timers.Timer_Clock.setInterval(game::kClockInterval);
     // Read afresh each second so time-zone and daylight-saving changes show.
     const platform::TimeOfDay now = d.time.localTime();
     showTime(d.screen, now.hour, now.minute);

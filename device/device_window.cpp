@@ -64,6 +64,8 @@ void DeviceWindow::FormCreate() {
     // 3. Sound: every failure is reported and the later channels still open.
     sound::openAtStartUp(device.sound);
     // 4. High scores; a bad value is reported and the other one still read.
+    //    Read as "HiscoreA", written at a game over as "HiScoreA": the device's
+    //    own two spellings, kept as they are, of one value (store names ignore case).
     auto& s = device.state;
     device.RegIni.openKey();
     s.HiscoreA = device.RegIni.ReadInteger("", "HiscoreA", s.HiscoreA);
@@ -72,7 +74,7 @@ void DeviceWindow::FormCreate() {
     s.GameRunning = false;
     s.Playing = false;
     s.KeyLatch = false;
-    s.GameMode = game::kGameModeAllLit;
+    s.GameMode = game::Mode::AllLit;
 }
 
 void DeviceWindow::Puls_PlayClick(int screenWidth, int screenHeight) {
@@ -90,7 +92,7 @@ void DeviceWindow::Im_FrontClick() {
     scr.show(Item::Im_Base);
     for (Item i : {Item::Puls_Left, Item::Puls_GameA, Item::Puls_GameB, Item::Puls_Time, Item::Puls_Right}) scr.show(i);
     for (Item i : {Item::Im_SchermoL, Item::Im_SchermoR, Item::Im_SchermoLTop, Item::Im_SchermoRTop}) scr.show(i);
-    for (int p = 1; p <= 4; ++p) scr.show(lcd::NumPos(p));
+    for (int p : lcd::kDigitSlots) scr.show(lcd::NumPos(p));
     lcd::Riempi_Schermo(scr);
 }
 

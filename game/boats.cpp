@@ -18,10 +18,10 @@ struct Direction {
     platform::Timer Timers::*unloading;
 };
 
-constexpr Direction kLeft{kVkLeft, Item::Puls_Left, -1, 1, Item::Im_LPullerUp, Item::Im_LPullerDown,
-                          &Timers::TimerLiberaL};
-constexpr Direction kRight{kVkRight, Item::Puls_Right, +1, 6, Item::Im_RPullerUp, Item::Im_RPullerDown,
-                           &Timers::TimerLiberaR};
+constexpr Direction kLeft{kVkLeft, Item::Puls_Left, -1, lcd::kLeftShore, Item::Im_LPullerUp,
+                          Item::Im_LPullerDown, &Timers::TimerLiberaL};
+constexpr Direction kRight{kVkRight, Item::Puls_Right, +1, lcd::kRightShore, Item::Im_RPullerUp,
+                           Item::Im_RPullerDown, &Timers::TimerLiberaR};
 
 // The boat nearest the shore ahead decides whether a move fits: in Game A the
 // left boat for Left and the right boat for Right; in Game B both are the one boat.
@@ -33,9 +33,9 @@ bool roomAhead(const GameState& s, const Direction& dir) {
 void movePassengers(lcd::Screen& screen, const Direction& dir) {
     // Fill from the shore ahead backwards, so no seat is overwritten before it
     // has been passed on; the seats at the far end end empty.
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < lcd::kPositions.size() - 1; ++i) {
         const int b = dir.shore - dir.step * i;
-        for (int m = 1; m <= 4; ++m) screen.moveDown(lcd::BoatMan(b, m), lcd::BoatMan(b - dir.step, m));
+        for (int m : lcd::kSeats) screen.moveDown(lcd::BoatMan(b, m), lcd::BoatMan(b - dir.step, m));
     }
 }
 

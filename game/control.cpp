@@ -16,16 +16,21 @@ struct Variant {
     Item button;
     Item mark;
     std::int32_t GameState::*hiscore;
-    int gameMode;
+    Mode gameMode;
 };
 
-constexpr Variant kGameA{Item::Puls_GameA, Item::Im_GameA, &GameState::HiscoreA, kGameModeA};
-constexpr Variant kGameB{Item::Puls_GameB, Item::Im_GameB, &GameState::HiscoreB, kGameModeB};
+constexpr Variant kGameA{Item::Puls_GameA, Item::Im_GameA, &GameState::HiscoreA, Mode::GameA};
+constexpr Variant kGameB{Item::Puls_GameB, Item::Im_GameB, &GameState::HiscoreB, Mode::GameB};
 
-// The starting speed is not a level of the speed table: level 0 itself is 175 ms.
-constexpr int kStartTickInterval = 170;
+// The starting speed (kStartTickInterval) is not a level of the speed table: level 0 itself is 175 ms.
 constexpr int kStartSpawnOdds = 11;
 constexpr int kStartLives = 3;
+// Where play starts: one person at the top of the last column.
+constexpr int kFirstSpawnColumn = lcd::kColumns.last;
+// Game A's two boats three positions apart; Game B's one boat in both places.
+constexpr int kGameABoatL = lcd::kLeftShore;
+constexpr int kGameABoatR = 4;
+constexpr int kGameBBoat = 4;
 
 void gameMouseDown(Device& d, const Variant& v, MouseButton button) {
     if (button == MouseButton::Left) d.screen.hide(v.button);
@@ -54,14 +59,14 @@ void gameMouseUp(Device& d, const Variant& v, MouseButton button) {
 // Both boats of Game A, or the single boat of Game B, at their starting places.
 void placeBoats(Device& d) {
     auto& s = d.state;
-    if (s.GameMode == kGameModeA) {
-        s.BoatPosL = 1;
-        s.BoatPosR = 4;
+    if (s.GameMode == Mode::GameA) {
+        s.BoatPosL = kGameABoatL;
+        s.BoatPosR = kGameABoatR;
     } else {
-        s.BoatPosL = 4;
-        s.BoatPosR = 4;
+        s.BoatPosL = kGameBBoat;
+        s.BoatPosR = kGameBBoat;
     }
-    for (int b = 1; b <= 6; ++b) d.screen.setVisible(lcd::Boat(b), b == s.BoatPosL || b == s.BoatPosR);
+    for (int b : lcd::kPositions) d.screen.setVisible(lcd::Boat(b), b == s.BoatPosL || b == s.BoatPosR);
 }
 
 }  // namespace
@@ -81,16 +86,16 @@ void Sh_ACLMouseUp(Device& d, MouseButton) {
     Blocca_Timers(d);
     sound::Blocca_MPlayers(d.sound);
     auto& s = d.state;
-    s.GameMode = kGameModeAllLit;
+    s.GameMode = Mode::AllLit;
     s.Playing = false;
     s.GameRunning = false;
 }
 
+// Stops every timer of play, the clock's excepted. Stopping runs nothing, so
+// the order is the table's.
 void Blocca_Timers(Device& d) {
-    auto& t = d.timers;
-    for (platform::Timer* timer : {&t.TimerPullerDown, &t.TimerGioco, &t.Timer_Smoke, &t.Timer_Miss1, &t.Timer_Miss2,
-                                   &t.Timer_Miss3, &t.Timer_Chance, &t.TimerBlink, &t.TimerLiberaL, &t.TimerLiberaR})
-        timer->setEnabled(false);
+    for (platform::Timer Timers::*timer : kTimerTable)
+        if (timer != &Timers::Timer_Clock) (d.timers.*timer).setEnabled(false);
 }
 
 void PreparaGioco(Device& d) {
@@ -99,10 +104,11 @@ void PreparaGioco(Device& d) {
     s.GameRunning = true;
     s.Playing = true;
     s.PointsPerRescue = 1;
-    s.SharkPos = 1;
+    s.SharkPos = lcd::kLeftShore;
     s.SharkStep = 0;
     s.SmokePhase = 0;
-    s.Column = 5;
+    // As if the last column had just been dealt with: the first tick takes the first.
+    s.Column = lcd::kColumns.last;
     s.NextSpawnColumn = 0;
 
     d.timers.TimerLiberaL.setInterval(kUnloadInterval);
@@ -113,18 +119,18 @@ void PreparaGioco(Device& d) {
     scr.hide(Item::Im_RPullerUp);
     scr.show(Item::Im_RPullerDown);
 
-    // Only one shark is ever shown during a game: a chase leaves it at 6.
-    scr.hide(lcd::Shark(6));
-    scr.show(lcd::Shark(1));
+    // Only one shark is ever shown during a game: a chase leaves it at the right shore.
+    scr.hide(lcd::Shark(lcd::kRightShore));
+    scr.show(lcd::Shark(lcd::kLeftShore));
 
-    for (int c = 2; c <= 5; ++c)
-        for (int r = 1; r <= 4; ++r) scr.hide(lcd::Man(c, r));
+    for (int c : lcd::kColumns)
+        for (int r : lcd::kRows) scr.hide(lcd::Man(c, r));
     for (lcd::Side side : {lcd::Side::L, lcd::Side::R})
-        for (int i = 1; i <= 5; ++i) scr.hide(lcd::Smoke(side, i));
-    for (int b = 1; b <= 6; ++b)
-        for (int m = 1; m <= 4; ++m) scr.hide(lcd::BoatMan(b, m));
+        for (int i : lcd::kSmokeHeights) scr.hide(lcd::Smoke(side, i));
+    for (int b : lcd::kPositions)
+        for (int m : lcd::kSeats) scr.hide(lcd::BoatMan(b, m));
 
-    scr.show(lcd::Man(5, 1));
+    scr.show(lcd::Man(kFirstSpawnColumn, lcd::kTopRow));
     d.sound.MPlayer_Beep5.play();
     placeBoats(d);
     d.timers.TimerGioco.setEnabled(true);

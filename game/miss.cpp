@@ -8,18 +8,16 @@
 namespace game {
 namespace {
 
-constexpr int kShore = 6;  // where the chase ends: the right shore
-
 // Which best score a game over compares with, and the name it is stored under.
 struct Variant {
-    int gameMode;
+    Mode gameMode;
     std::int32_t GameState::*hiscore;
     const char* valueName;
 };
 
 constexpr Variant kVariants[] = {
-    {kGameModeA, &GameState::HiscoreA, "HiScoreA"},
-    {kGameModeB, &GameState::HiscoreB, "HiScoreB"},
+    {Mode::GameA, &GameState::HiscoreA, "HiScoreA"},
+    {Mode::GameB, &GameState::HiscoreB, "HiScoreB"},
 };
 
 void moveShark(Device& d, int to) {
@@ -34,8 +32,8 @@ void gameOver(Device& d) {
     auto& s = d.state;
     s.GameRunning = false;
     // The shark goes home on screen only; SharkPos waits for the next set-up of play.
-    d.screen.hide(lcd::Shark(kShore));
-    d.screen.show(lcd::Shark(1));
+    d.screen.hide(lcd::Shark(lcd::kRightShore));
+    d.screen.show(lcd::Shark(lcd::kLeftShore));
     d.timers.Timer_Smoke.setEnabled(true);
     for (const Variant& v : kVariants) {
         std::int32_t& best = s.*v.hiscore;
@@ -52,7 +50,7 @@ void gameOver(Device& d) {
 void Timer_Miss1Timer(Device& d) {
     auto& s = d.state;
     d.timers.Timer_Miss1.setInterval(kChaseStepInterval);
-    if (s.SharkPos >= kShore) {
+    if (s.SharkPos >= lcd::kRightShore) {
         sound::switchMissSound(d.sound, sound::kMiss2Wav);
         d.timers.Timer_Smoke.setEnabled(false);
         d.timers.Timer_Miss1.setEnabled(false);
@@ -68,7 +66,7 @@ void Timer_Miss1Timer(Device& d) {
 
 void Timer_Miss2Timer(Device& d) {
     auto& s = d.state;
-    if (s.Column < kShore) {
+    if (s.Column < lcd::kRightShore) {
         d.screen.hide(lcd::Sinker(s.Column));
         ++s.Column;
         d.screen.show(lcd::Sinker(s.Column));
@@ -77,8 +75,8 @@ void Timer_Miss2Timer(Device& d) {
 }
 
 void Timer_Miss3Timer(Device& d) {
-    if (d.screen.visible(lcd::Sinker(kShore))) {
-        d.screen.hide(lcd::Sinker(kShore));
+    if (d.screen.visible(lcd::Sinker(lcd::kRightShore))) {
+        d.screen.hide(lcd::Sinker(lcd::kRightShore));
         return;
     }
     if (d.state.Lives > 0) {

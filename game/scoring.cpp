@@ -69,8 +69,8 @@ void Timer_ChanceTimer(Device& d) {
 }
 
 void TimerBlinkTimer(Device& d) {
-    // Slot 1 never holds a digit of a score, so only 2 to 4 blink.
-    for (int p = 2; p <= 4; ++p) {
+    // The first slot never holds a digit of a score, so only the others blink.
+    for (int p = lcd::kDigitSlots.first + 1; p <= lcd::kDigitSlots.last; ++p) {
         const lcd::Item slot = lcd::NumPos(p);
         d.screen.setVisible(slot, !d.screen.visible(slot));
     }

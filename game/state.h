@@ -5,8 +5,12 @@
 
 namespace game {
 
+// What the device is doing outside the details of play; the numbers are the
+// device's own.
+enum class Mode { Clock = 0, GameA = 1, GameB = 2, AllLit = 3 };
+
 struct GameState {
-    int GameMode = 0;         // 0 clock, 1 Game A, 2 Game B, 3 all segments lit
+    Mode GameMode = Mode::Clock;
     std::int32_t Score = 0;   // 0..999
     std::int32_t HiscoreA = 0;
     std::int32_t HiscoreB = 0;
@@ -26,10 +30,5 @@ struct GameState {
     bool Playing = false;
     bool KeyLatch = false;
 };
-
-inline constexpr int kGameModeClock = 0;
-inline constexpr int kGameModeA = 1;
-inline constexpr int kGameModeB = 2;
-inline constexpr int kGameModeAllLit = 3;
 
 }  // namespace game

@@ -10,24 +10,23 @@ namespace {
 
 using lcd::Item;
 
-constexpr int kFirstColumn = 2;
-constexpr int kLastColumn = 5;
-constexpr int kLowestRow = 4;
-constexpr int kSeats = 4;
-constexpr int kSharkPositions = 6;
+using lcd::kColumns;
+using lcd::kLowestRow;
+using lcd::kTopRow;
+
 constexpr int kSharkMovesAtStep = 5;
 // The crowd count only tells 0, 1, and "2 or more".
 constexpr int kCrowded = 2;
 
 bool columnHoldsSomeone(const lcd::Screen& scr, int c) {
-    for (int r = 1; r <= kLowestRow; ++r)
+    for (int r : lcd::kRows)
         if (scr.visible(lcd::Man(c, r))) return true;
     return false;
 }
 
 bool anyTopRowTaken(const lcd::Screen& scr) {
-    for (int c = kFirstColumn; c <= kLastColumn; ++c)
-        if (scr.visible(lcd::Man(c, 1))) return true;
+    for (int c : kColumns)
+        if (scr.visible(lcd::Man(c, kTopRow))) return true;
     return false;
 }
 
@@ -36,12 +35,12 @@ void sharkPatrol(Device& d) {
     s.SharkStep = s.SharkStep + 1 > kSharkMovesAtStep ? 1 : s.SharkStep + 1;
     if (s.SharkStep != kSharkMovesAtStep) return;
     d.screen.hide(lcd::Shark(s.SharkPos));
-    s.SharkPos = s.SharkPos + 1 > kSharkPositions ? 1 : s.SharkPos + 1;
+    s.SharkPos = s.SharkPos + 1 > lcd::kPositions.last ? lcd::kPositions.first : s.SharkPos + 1;
     d.screen.show(lcd::Shark(s.SharkPos));
 }
 
 int nextColumn(GameState& s) {
-    s.Column = s.Column + 1 > kLastColumn ? kFirstColumn : s.Column + 1;
+    s.Column = s.Column + 1 > kColumns.last ? kColumns.first : s.Column + 1;
     return s.Column;
 }
 
@@ -49,7 +48,7 @@ int nextColumn(GameState& s) {
 bool isMiss(const lcd::Screen& scr, int c) {
     if (!scr.visible(lcd::Man(c, kLowestRow))) return false;
     if (!scr.visible(lcd::Boat(c))) return true;
-    for (int m = 1; m <= kSeats; ++m)
+    for (int m : lcd::kSeats)
         if (!scr.visible(lcd::BoatMan(c, m))) return false;
     return true;
 }
@@ -70,15 +69,15 @@ void miss(Device& d, int c) {
     s.Playing = false;
     t.TimerGioco.setEnabled(false);
     // The score stands steadily even in the middle of the bonus blink.
-    for (int p = 1; p <= 4; ++p) scr.show(lcd::NumPos(p));
+    for (int p : lcd::kDigitSlots) scr.show(lcd::NumPos(p));
     s.Lives = s.Lives - 1;
     showMissMark(scr, s.Lives);
     // The game tick no longer drives the smoke; the first phase comes at once.
-    t.Timer_Smoke.setInterval(1);
+    t.Timer_Smoke.setInterval(platform::kNextOpportunity);
     t.Timer_Smoke.setEnabled(true);
     scr.hide(lcd::Shark(s.SharkPos));
-    s.SharkPos = 1;
-    scr.show(lcd::Shark(1));
+    s.SharkPos = lcd::kLeftShore;
+    scr.show(lcd::Shark(s.SharkPos));
     scr.hide(lcd::Man(c, kLowestRow));
     scr.show(lcd::Sinker(c));
     t.TimerBlink.setEnabled(false);
@@ -105,25 +104,25 @@ bool catchPerson(Device& d, int c) {
             return true;
         }
     }
-    // A full boat was a miss, so seat 1 is free here.
-    scr.show(lcd::BoatMan(c, 1));
+    // A full boat was a miss, so the leftmost seat is free here.
+    scr.show(lcd::BoatMan(c, lcd::kSeats.first));
     return false;
 }
 
 void descend(lcd::Screen& scr, int c) {
-    for (int r = kLowestRow; r > 1; --r) scr.moveDown(lcd::Man(c, r), lcd::Man(c, r - 1));
+    for (int r = kLowestRow; r > kTopRow; --r) scr.moveDown(lcd::Man(c, r), lcd::Man(c, r - 1));
 }
 
 // 0, 1, or kCrowded and more. The person who has just left the top of this
 // column, any taken top row, or two other columns holding people crowd it.
 int crowdCount(const lcd::Screen& scr, int c) {
     int count = 0;
-    for (int i = kFirstColumn; i <= kLastColumn; ++i) {
+    for (int i : kColumns) {
         if (i != c) {
             if (columnHoldsSomeone(scr, i)) ++count;
             if (count == kCrowded) break;
         } else {
-            if (scr.visible(lcd::Man(c, 2))) count = kCrowded;
+            if (scr.visible(lcd::Man(c, kTopRow + 1))) count = kCrowded;
             if (anyTopRowTaken(scr)) count = kCrowded;
         }
     }
@@ -134,11 +133,12 @@ void spawn(Device& d, int c) {
     auto& s = d.state;
     auto& scr = d.screen;
     const int count = crowdCount(scr, c);
-    if (s.NextSpawnColumn == c && count == 0) scr.show(lcd::Man(c, 1));
+    if (s.NextSpawnColumn == c && count == 0) scr.show(lcd::Man(c, kTopRow));
     if (count >= kCrowded) return;
     d.random.reseed(d.time.utcTime().millisSinceMidnight());
-    if (d.random.next(static_cast<std::uint32_t>(s.SpawnOdds)) == 0) scr.show(lcd::Man(c, 1));
-    if (count == 0) s.NextSpawnColumn = static_cast<int>(d.random.next(4)) + kFirstColumn;
+    if (d.random.next(static_cast<std::uint32_t>(s.SpawnOdds)) == 0) scr.show(lcd::Man(c, kTopRow));
+    if (count == 0)
+        s.NextSpawnColumn = static_cast<int>(d.random.next(static_cast<std::uint32_t>(kColumns.size()))) + kColumns.first;
 }
 
 void tickSound(Device& d, int c, bool seated) {

@@ -18,19 +18,22 @@ struct Shore {
     lcd::Side path;
 };
 
-constexpr Shore kLeftShore{&Timers::TimerLiberaL, 1, 1, {{{2, 1}, {3, 2}, {4, 3}}}, lcd::Side::L};
-constexpr Shore kRightShore{&Timers::TimerLiberaR, 6, 4, {{{3, 4}, {2, 3}, {1, 2}}}, lcd::Side::R};
+constexpr Shore kLeftShore{&Timers::TimerLiberaL, lcd::kLeftShore, lcd::kSeats.first,
+                           {{{2, 1}, {3, 2}, {4, 3}}}, lcd::Side::L};
+constexpr Shore kRightShore{&Timers::TimerLiberaR, lcd::kRightShore, lcd::kSeats.last,
+                            {{{3, 4}, {2, 3}, {1, 2}}}, lcd::Side::R};
 
 // Walks every figure on the path one step on, the one furthest out first.
 bool walkPath(Device& d, const Shore& shore) {
     auto& screen = d.screen;
     bool moved = false;
-    if (screen.visible(lcd::Safe(shore.path, 3))) {
+    constexpr int kLastStep = lcd::kPathSteps.last;
+    if (screen.visible(lcd::Safe(shore.path, kLastStep))) {
         (d.timers.*shore.timer).setInterval(kUnloadInterval);
-        screen.hide(lcd::Safe(shore.path, 3));
+        screen.hide(lcd::Safe(shore.path, kLastStep));
         moved = true;
     }
-    for (int step = 2; step >= 1; --step) {
+    for (int step = kLastStep - 1; step >= lcd::kPathSteps.first; --step) {
         if (!screen.visible(lcd::Safe(shore.path, step))) continue;
         screen.hide(lcd::Safe(shore.path, step));
         screen.show(lcd::Safe(shore.path, step + 1));
@@ -58,7 +61,7 @@ bool stepOff(Device& d, const Shore& shore) {
     if (!d.screen.visible(exit)) return false;
     (d.timers.*shore.timer).setInterval(kWalkInterval);
     d.screen.hide(exit);
-    d.screen.show(lcd::Safe(shore.path, 1));
+    d.screen.show(lcd::Safe(shore.path, lcd::kPathSteps.first));
     auto& s = d.state;
     if (s.Playing) {
         s.Score += s.PointsPerRescue;

@@ -126,6 +126,7 @@ enum class Item : int {
 };
 
 inline constexpr std::size_t kItemCount = 114;
+static_assert(static_cast<std::size_t>(Item::Im_Front) + 1 == kItemCount, "an item added after Im_Front, or removed");
 
 enum class Art {
     Jpeg,       // photographs of the device and its push buttons

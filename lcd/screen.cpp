@@ -25,13 +25,13 @@ bool Screen::anyVisible(std::initializer_list<Item> items) const {
 }
 
 std::optional<int> Screen::slotGlyph(int p) const {
-    assert(p >= 1 && p <= 4);
+    assert(kDigitSlots.contains(p));
     return glyph_[static_cast<std::size_t>(p - 1)];
 }
 
 void Screen::setSlotGlyph(int p, std::optional<int> digit) {
-    assert(p >= 1 && p <= 4);
-    assert(!digit || (*digit >= 0 && *digit <= 9));
+    assert(kDigitSlots.contains(p));
+    assert(!digit || kDigits.contains(*digit));
     auto& g = glyph_[static_cast<std::size_t>(p - 1)];
     if (g == digit) return;
     g = digit;
@@ -40,7 +40,7 @@ void Screen::setSlotGlyph(int p, std::optional<int> digit) {
 
 std::string Screen::digits() const {
     std::string out;
-    for (int p = 1; p <= 4; ++p) {
+    for (int p : kDigitSlots) {
         if (!visible(NumPos(p))) out += '.';
         else if (auto g = slotGlyph(p)) out += static_cast<char>('0' + *g);
         else out += '_';

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lcd/catalogue.h"
+#include "lcd/tables.h"
 
 namespace lcd {
 
@@ -33,8 +34,8 @@ public:
     }
     bool anyVisible(std::initializer_list<Item> items) const;
 
-    // Digit slots 1..4 hold the picture of a glyph 0..9, or no picture: a
-    // visible slot with no picture draws nothing.
+    // Digit slots (kDigitSlots) hold the picture of a glyph (kDigits), or no
+    // picture: a visible slot with no picture draws nothing.
     std::optional<int> slotGlyph(int p) const;
     void setSlotGlyph(int p, std::optional<int> digit);
 
@@ -52,7 +53,7 @@ private:
         if (listener_) listener_->itemChanged(item);
     }
     std::array<bool, kItemCount> visible_{};
-    std::array<std::optional<int>, 4> glyph_{};
+    std::array<std::optional<int>, kDigitSlots.size()> glyph_{};
     ScreenListener* listener_ = nullptr;
 };
 

@@ -16,21 +16,21 @@ constexpr std::array<Item, 6> kBoat{Item::Im_Boat1, Item::Im_Boat2, Item::Im_Boa
 constexpr std::array<Item, 6> kShark{Item::Im_Shark1, Item::Im_Shark2, Item::Im_Shark3, Item::Im_Shark4, Item::Im_Shark5, Item::Im_Shark6};
 constexpr std::array<Item, 5> kSinker{Item::Im_Sinker2, Item::Im_Sinker3, Item::Im_Sinker4, Item::Im_Sinker5, Item::Im_Sinker6};
 
-constexpr std::size_t at(int i, int first, int last) {
-    assert(i >= first && i <= last && "segment table index out of range");
-    return static_cast<std::size_t>(i - first);
+constexpr std::size_t at(int i, IndexRange range) {
+    assert(range.contains(i) && "segment table index out of range");
+    return static_cast<std::size_t>(i - range.first);
 }
 
 }  // namespace
 
-Item Num(int d) { return kNum[at(d, 0, 9)]; }
-Item NumPos(int p) { return kNumPos[at(p, 1, 4)]; }
-Item Smoke(Side s, int i) { return kSmoke[static_cast<std::size_t>(s)][at(i, 1, 5)]; }
-Item Man(int c, int r) { return kMan[at(c, 2, 5)][at(r, 1, 4)]; }
-Item BoatMan(int b, int m) { return kBoatMan[at(b, 1, 6)][at(m, 1, 4)]; }
-Item Safe(Side s, int i) { return kSafe[static_cast<std::size_t>(s)][at(i, 1, 3)]; }
-Item Boat(int b) { return kBoat[at(b, 1, 6)]; }
-Item Shark(int p) { return kShark[at(p, 1, 6)]; }
-Item Sinker(int c) { return kSinker[at(c, 2, 6)]; }
+Item Num(int d) { return kNum[at(d, kDigits)]; }
+Item NumPos(int p) { return kNumPos[at(p, kDigitSlots)]; }
+Item Smoke(Side s, int i) { return kSmoke[static_cast<std::size_t>(s)][at(i, kSmokeHeights)]; }
+Item Man(int c, int r) { return kMan[at(c, kColumns)][at(r, kRows)]; }
+Item BoatMan(int b, int m) { return kBoatMan[at(b, kPositions)][at(m, kSeats)]; }
+Item Safe(Side s, int i) { return kSafe[static_cast<std::size_t>(s)][at(i, kPathSteps)]; }
+Item Boat(int b) { return kBoat[at(b, kPositions)]; }
+Item Shark(int p) { return kShark[at(p, kPositions)]; }
+Item Sinker(int c) { return kSinker[at(c, kSinkerPlaces)]; }
 
 }  // namespace lcd

@@ -11,28 +11,28 @@ namespace {
 // The segments of the game scene, in the order the whole-screen operations
 // walk them. Lighting and clearing visit exactly the same list.
 void forEachSceneSegment(const std::function<void(Item)>& f) {
-    for (int i = 1; i <= 5; ++i) f(Smoke(Side::L, i));
-    for (int i = 1; i <= 3; ++i) f(Safe(Side::L, i));
+    for (int i : kSmokeHeights) f(Smoke(Side::L, i));
+    for (int i : kPathSteps) f(Safe(Side::L, i));
     f(Item::Im_LPullerUp);
     f(Item::Im_LPullerDown);
     f(Item::Im_GameA);
-    for (int m = 1; m <= 4; ++m) f(BoatMan(1, m));
-    f(Boat(1));
-    f(Shark(1));
-    for (int c = 2; c <= 5; ++c) {
-        for (int r = 1; r <= 4; ++r) f(Man(c, r));
-        for (int m = 1; m <= 4; ++m) f(BoatMan(c, m));
+    for (int m : kSeats) f(BoatMan(kLeftShore, m));
+    f(Boat(kLeftShore));
+    f(Shark(kLeftShore));
+    for (int c : kColumns) {
+        for (int r : kRows) f(Man(c, r));
+        for (int m : kSeats) f(BoatMan(c, m));
         f(Boat(c));
         f(Shark(c));
         f(Sinker(c));
     }
-    for (int i = 1; i <= 5; ++i) f(Smoke(Side::R, i));
-    for (int m = 1; m <= 4; ++m) f(BoatMan(6, m));
-    f(Boat(6));
-    f(Shark(6));
-    f(Sinker(6));
+    for (int i : kSmokeHeights) f(Smoke(Side::R, i));
+    for (int m : kSeats) f(BoatMan(kRightShore, m));
+    f(Boat(kRightShore));
+    f(Shark(kRightShore));
+    f(Sinker(kRightShore));
     for (Item i : {Item::Im_Miss3, Item::Im_Miss2, Item::Im_Miss1, Item::Im_Alarm1, Item::Im_Alarm2}) f(i);
-    for (int i = 1; i <= 3; ++i) f(Safe(Side::R, i));
+    for (int i : kPathSteps) f(Safe(Side::R, i));
     f(Item::Im_RPullerUp);
     f(Item::Im_RPullerDown);
     f(Item::Im_GameB);
@@ -41,7 +41,7 @@ void forEachSceneSegment(const std::function<void(Item)>& f) {
 }  // namespace
 
 void Riempi_Schermo(Screen& screen) {
-    for (int p = 1; p <= 4; ++p) screen.show(NumPos(p));
+    for (int p : kDigitSlots) screen.show(NumPos(p));
     screen.show(Item::Im_TimeAM);
     screen.hide(Item::Im_TimePM);
     screen.show(Item::Im_TimePP);
@@ -56,7 +56,7 @@ void Pulisci_Schermo(Screen& screen) {
     screen.hide(Item::Im_TimeAM);
     screen.hide(Item::Im_TimePM);
     screen.hide(Item::Im_TimePP);
-    for (int p = 1; p <= 4; ++p) screen.setSlotGlyph(p, std::nullopt);
+    for (int p : kDigitSlots) screen.setSlotGlyph(p, std::nullopt);
     forEachSceneSegment([&](Item i) { screen.hide(i); });
 }
 
@@ -64,7 +64,7 @@ void renderNumber(Screen& screen, int value) {
     assert(value <= 999);
     if (value < 0) {
         // No glyph exists for a sign; a negative number shows as blank slots.
-        for (int p = 1; p <= 4; ++p) screen.setSlotGlyph(p, std::nullopt);
+        for (int p : kDigitSlots) screen.setSlotGlyph(p, std::nullopt);
         return;
     }
     screen.setSlotGlyph(1, std::nullopt);

@@ -14,6 +14,9 @@ namespace platform {
 
 using Millis = std::int64_t;
 
+// The interval that means "the next opportunity of the system's timer".
+inline constexpr int kNextOpportunity = 1;
+
 class TimerScheduler;
 
 class Timer {

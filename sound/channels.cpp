@@ -16,19 +16,14 @@ Channel& Channels::Beep(int c) {
 }
 
 void openAtStartUp(Channels& ch) {
-    const std::pair<Channel*, const char*> files[] = {
-        {&ch.MPlayer_Beep2, kBeep2Wav}, {&ch.MPlayer_Beep3, kBeep3Wav}, {&ch.MPlayer_Beep4, kBeep4Wav},
-        {&ch.MPlayer_Beep5, kBeep5Wav}, {&ch.MPlayer_Miss, kMissWav},
-    };
-    for (auto [channel, file] : files) {
-        channel->FileName = file;
-        channel->open();
+    for (const auto& [channel, file] : kChannelTable) {
+        (ch.*channel).FileName = file;
+        (ch.*channel).open();
     }
 }
 
 void Blocca_MPlayers(Channels& ch) {
-    for (Channel* c : {&ch.MPlayer_Beep2, &ch.MPlayer_Beep3, &ch.MPlayer_Beep4, &ch.MPlayer_Beep5, &ch.MPlayer_Miss})
-        c->stop();
+    for (const auto& entry : kChannelTable) (ch.*entry.channel).stop();
 }
 
 void switchMissSound(Channels& ch, const char* gamePath) {

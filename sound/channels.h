@@ -1,5 +1,7 @@
 #pragma once
 // The device's five channels and the operations on all of them.
+#include <iterator>
+
 #include "sound/channel.h"
 
 namespace sound {
@@ -13,24 +15,37 @@ inline constexpr const char* kMiss2Wav = ".\\SOUND\\MISS2.WAV";
 inline constexpr const char* kChanceWav = ".\\SOUND\\CHANCE.WAV";
 
 struct Channels {
-    Channels(Backend& backend, platform::ErrorSink& errors)
-        : MPlayer_Beep2("MPlayer_Beep2", 0, backend, errors),
-          MPlayer_Beep3("MPlayer_Beep3", 1, backend, errors),
-          MPlayer_Beep4("MPlayer_Beep4", 2, backend, errors),
-          MPlayer_Beep5("MPlayer_Beep5", 3, backend, errors),
-          MPlayer_Miss("MPlayer_Miss", 4, backend, errors) {}
+    Channels(Backend& backend, platform::ErrorSink& errors) : backend_(backend), errors_(errors) {}
 
-    Channel MPlayer_Beep2;
-    Channel MPlayer_Beep3;
-    Channel MPlayer_Beep4;
-    Channel MPlayer_Beep5;
-    Channel MPlayer_Miss;
+private:
+    // First, so that the channels below are made with them.
+    Backend& backend_;
+    platform::ErrorSink& errors_;
+
+public:
+    // Each bound to its own slot of the backend.
+    Channel MPlayer_Beep2{"MPlayer_Beep2", 0, backend_, errors_};
+    Channel MPlayer_Beep3{"MPlayer_Beep3", 1, backend_, errors_};
+    Channel MPlayer_Beep4{"MPlayer_Beep4", 2, backend_, errors_};
+    Channel MPlayer_Beep5{"MPlayer_Beep5", 3, backend_, errors_};
+    Channel MPlayer_Miss{"MPlayer_Miss", 4, backend_, errors_};
 
     // The beep of falling column c = 2..5.
     Channel& Beep(int c);
 };
 
-inline constexpr int kChannelCount = 5;
+// Every channel with the file it is given at start-up, in table order: what
+// is done to all of them is done in this order.
+struct ChannelEntry {
+    Channel Channels::*channel;
+    const char* startFile;
+};
+inline constexpr ChannelEntry kChannelTable[] = {
+    {&Channels::MPlayer_Beep2, kBeep2Wav}, {&Channels::MPlayer_Beep3, kBeep3Wav},
+    {&Channels::MPlayer_Beep4, kBeep4Wav}, {&Channels::MPlayer_Beep5, kBeep5Wav},
+    {&Channels::MPlayer_Miss, kMissWav},
+};
+inline constexpr int kChannelCount = static_cast<int>(std::size(kChannelTable));
 
 // Start-up: each channel given its file and opened, in table order. A
 // failure is reported and the later channels still open.

@@ -65,7 +65,7 @@ TEST_P(ClockFace, ShowsLocalTimeInTwelveHourFormWithItsMark) {
     EXPECT_EQ(h.lit(Item::Im_TimeAM), !c.pm);
     EXPECT_TRUE(h.lit(Item::Im_TimePP));
     EXPECT_FALSE(h.lit(Item::Im_Alarm1));
-    EXPECT_EQ(h.s.GameMode, game::kGameModeClock);
+    EXPECT_EQ(h.s.GameMode, game::Mode::Clock);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamplesNoonMidnightAndOnePm, ClockFace,
@@ -113,7 +113,7 @@ class AlarmOutsideClockMode : public ClockTest, public ::testing::WithParamInter
 
 TEST_P(AlarmOutsideClockMode, PressClearsEverySegmentBeforeShowingTheAlarmTime) {
     GetParam().before(h);
-    ASSERT_EQ(h.s.GameMode, game::kGameModeAllLit);
+    ASSERT_EQ(h.s.GameMode, game::Mode::AllLit);
     h.press(Item::Puls_Time);
     EXPECT_EQ(h.screen.dump(), kAlarmOnClearScreen);
     EXPECT_FALSE(h.lit(Item::Puls_Time));
@@ -173,7 +173,7 @@ TEST_P(TimeButtonMouse, EveryButtonWorksTheClockButOnlyLeftPressesThePicture) {
     EXPECT_TRUE(h.lit(Item::Puls_Time));
     h.advance(1);
     EXPECT_EQ(h.screen.digits(), "_107");
-    EXPECT_EQ(h.s.GameMode, game::kGameModeClock);
+    EXPECT_EQ(h.s.GameMode, game::Mode::Clock);
 }
 
 INSTANTIATE_TEST_SUITE_P(LeftRightMiddle, TimeButtonMouse,
@@ -202,7 +202,7 @@ TEST_P(TimeDuringGame, TimeButtonChangesOnlyItsLook) {
     h.release(Item::Puls_Time);
     EXPECT_TRUE(h.lit(Item::Puls_Time));
     EXPECT_EQ(h.screen.dump(), scene);
-    EXPECT_EQ(h.s.GameMode, game::kGameModeA);
+    EXPECT_EQ(h.s.GameMode, game::Mode::GameA);
     EXPECT_FALSE(clockRunning());
 }
 

@@ -14,7 +14,7 @@ TEST(FormCreate, LeavesTheClosedCaseWithFlagsSetAndTheHighScoresRead) {
     EXPECT_TRUE(h.store.opened);
     EXPECT_EQ(h.s.HiscoreA, 121);
     EXPECT_EQ(h.s.HiscoreB, 0);
-    EXPECT_EQ(h.s.GameMode, 3);
+    EXPECT_EQ(h.s.GameMode, game::Mode::AllLit);
     EXPECT_FALSE(h.s.GameRunning || h.s.Playing || h.s.KeyLatch);
     EXPECT_EQ(h.audio.log.front(), "open MPlayer_Beep2 ./SOUND/BEEP2.WAV");
     EXPECT_EQ(h.audio.log.back(), "open MPlayer_Miss ./SOUND/MISS.WAV");
@@ -29,7 +29,7 @@ TEST(FormCreate, AMissingSoundIsReportedAndEveryLaterStepStillRuns) {
     EXPECT_TRUE(h.d.sound.MPlayer_Beep4.isOpen()) << "the channels after the failed one still open";
     EXPECT_TRUE(h.d.sound.MPlayer_Miss.isOpen());
     EXPECT_EQ(h.s.HiscoreB, 7);
-    EXPECT_EQ(h.s.GameMode, 3);
+    EXPECT_EQ(h.s.GameMode, game::Mode::AllLit);
 }
 
 TEST(PlayButton, CentresTheOpenedWidthSoTheClosedCaseStandsLeftOfCentre) {
@@ -59,7 +59,7 @@ TEST(OpeningTheCase, ShowsTheWholeDeviceWithEverySegmentLitButPm) {
     EXPECT_TRUE(h.lit(Item::Im_TimeAM));
     EXPECT_FALSE(h.lit(Item::Im_TimePM));
     EXPECT_EQ(h.screen.digits(), "1200");
-    EXPECT_EQ(h.s.GameMode, 3);
+    EXPECT_EQ(h.s.GameMode, game::Mode::AllLit);
 }
 
 TEST(OpeningTheCase, OnlyALeftClickOnTheCaseOpensIt) {

@@ -15,7 +15,7 @@ struct Variant {
     const char* name;
     Item button;
     Item mark;
-    int gameMode;
+    game::Mode gameMode;
     int boatL, boatR;
     const char* scene;  // the screen when play is set up
 };
@@ -23,9 +23,9 @@ struct Variant {
 void PrintTo(const Variant& v, std::ostream* os) { *os << v.name; }
 
 const Variant kVariants[] = {
-    {"GameA", Item::Puls_GameA, Item::Im_GameA, game::kGameModeA, 1, 4,
+    {"GameA", Item::Puls_GameA, Item::Im_GameA, game::Mode::GameA, 1, 4,
      "Im_LPullerDown Im_Boat1 Im_Shark1 Im_GameA Im_Man51 Im_Boat4 Im_RPullerDown digits=___0"},
-    {"GameB", Item::Puls_GameB, Item::Im_GameB, game::kGameModeB, 4, 4,
+    {"GameB", Item::Puls_GameB, Item::Im_GameB, game::Mode::GameB, 4, 4,
      "Im_LPullerDown Im_Shark1 Im_Man51 Im_Boat4 Im_RPullerDown Im_GameB digits=___0"},
 };
 
@@ -43,7 +43,7 @@ TEST_P(GameButton, HeldShowsOnlyItsMarkAndItsHighScore) {
     h.press(v.button);
     EXPECT_FALSE(h.lit(v.button));  // the pressed look
     EXPECT_FALSE(h.d.timers.Timer_Clock.enabled());
-    const std::string hiscore = v.gameMode == game::kGameModeA ? "_121" : "__47";
+    const std::string hiscore = v.gameMode == game::Mode::GameA ? "_121" : "__47";
     EXPECT_EQ(h.screen.dump(), std::string(lcd::info(v.mark).name) + " digits=" + hiscore);
     h.advance(2000);  // nothing moves while it is held
     EXPECT_EQ(h.screen.dump(), std::string(lcd::info(v.mark).name) + " digits=" + hiscore);
@@ -88,7 +88,7 @@ TEST(GameButton, OtherMouseButtonsStartTheGameWithoutThePressedLook) {
     EXPECT_TRUE(h.lit(Item::Im_GameB));
     h.release(Item::Puls_GameB, MouseButton::Right);
     EXPECT_TRUE(h.s.GameRunning);
-    EXPECT_EQ(h.s.GameMode, game::kGameModeB);
+    EXPECT_EQ(h.s.GameMode, game::Mode::GameB);
 }
 
 TEST(GameButton, PressedDuringAGameChangesNothingButItsLook) {
@@ -127,7 +127,7 @@ TEST(ResetHole, DuringPlayStopsEveryTimerAndSoundAndLightsEverySegment) {
     testing_support::DeviceHarness fresh;
     fresh.start();
     EXPECT_EQ(g.screen.dump(), fresh.screen.dump());
-    EXPECT_EQ(g.s.GameMode, game::kGameModeAllLit);
+    EXPECT_EQ(g.s.GameMode, game::Mode::AllLit);
     EXPECT_FALSE(g.s.GameRunning);
     EXPECT_FALSE(g.s.Playing);
     EXPECT_EQ(g.audio.log, (std::vector<std::string>{"stop MPlayer_Beep2", "stop MPlayer_Beep3", "stop MPlayer_Beep4",
@@ -148,7 +148,7 @@ TEST(ResetHole, ReleaseEndsTheGameEvenWhenNoSoundChannelIsOpen) {
     EXPECT_TRUE(h.d.timers.TimerGioco.enabled()) << "the set-up starts the tick without its beep";
     h.click(Item::Sh_ACL);
     EXPECT_FALSE(h.s.GameRunning);
-    EXPECT_EQ(h.s.GameMode, game::kGameModeAllLit);
+    EXPECT_EQ(h.s.GameMode, game::Mode::AllLit);
     EXPECT_EQ(runningTimers(h.d), "");
 }
 
@@ -205,4 +205,14 @@ TEST(GameButton, SecondGameAfterAGameOverStartsAt170msWhateverSpeedTheFirstReach
     EXPECT_EQ(g.d.timers.TimerGioco.interval(), 170);
     EXPECT_EQ(g.audio.plays(), (std::vector<std::string>{"MPlayer_Beep5", "MPlayer_Beep5"}));
     EXPECT_TRUE(g.s.Playing);
+}
+
+// Whatever applies to every timer iterates the table; a timer missing from it,
+// or out of the order that breaks ties, would go unnoticed there.
+TEST(TimerTable, ListsEveryTimerInTheSchedulersOrder) {
+    testing_support::DeviceHarness h;
+    const auto& scheduled = h.d.scheduler.timers();
+    ASSERT_EQ(scheduled.size(), game::kTimerTable.size());
+    for (std::size_t i = 0; i < scheduled.size(); ++i)
+        EXPECT_EQ(scheduled[i], &(h.d.timers.*game::kTimerTable[i])) << scheduled[i]->name();
 }

@@ -50,7 +50,7 @@ inline platform::TimeOfDay spawnDraws(int odds, bool spawn, std::optional<int> n
 
 inline std::string stateText(const game::GameState& s) {
     std::ostringstream o;
-    o << "mode=" << s.GameMode << " score=" << s.Score << " hiA=" << s.HiscoreA << " hiB=" << s.HiscoreB
+    o << "mode=" << static_cast<int>(s.GameMode) << " score=" << s.Score << " hiA=" << s.HiscoreA << " hiB=" << s.HiscoreB
       << " ppr=" << s.PointsPerRescue << " lives=" << s.Lives << " level=" << s.SpeedLevel
       << " lp=" << s.LevelPoints << " odds=" << s.SpawnOdds << " boats=" << s.BoatPosL << "," << s.BoatPosR
       << " shark=" << s.SharkPos << "/" << s.SharkStep << " smoke=" << s.SmokePhase << " col=" << s.Column

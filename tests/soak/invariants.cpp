@@ -40,7 +40,7 @@ int spawnOddsFor(int score, int level) {
 }
 
 void checkRanges(Findings& f, const game::GameState& s, bool gameSeen) {
-    f.expect(in(s.GameMode, 0, 3), "GameMode out of 0..3");
+    f.expect(in(static_cast<int>(s.GameMode), 0, 3), "GameMode out of 0..3");
     f.expect(in(s.Score, 0, 999), "Score out of 0..999");
     f.expect(in(s.HiscoreA, 0, 999) && in(s.HiscoreB, 0, 999), "a high score out of 0..999");
     f.expect(in(s.Lives, 0, 3), "Lives out of 0..3");
@@ -75,7 +75,7 @@ void checkScene(Findings& f, const game::Device& d) {
     const auto& s = d.state;
     const auto& scr = d.screen;
     const auto& t = d.timers;
-    if (s.GameMode == game::kGameModeA) {
+    if (s.GameMode == game::Mode::GameA) {
         f.expect(s.BoatPosR == s.BoatPosL + 3, "Game A: BoatPosR is not BoatPosL + 3");
     } else {
         f.expect(s.BoatPosR == s.BoatPosL, "Game B: BoatPosR is not BoatPosL");
@@ -117,9 +117,9 @@ void checkTimers(Findings& f, const game::Device& d, bool resetHeld) {
     const auto& s = d.state;
     const auto& t = d.timers;
     f.expect(!s.Playing || s.GameRunning, "Playing without GameRunning");
-    f.expect(!s.GameRunning || s.GameMode == game::kGameModeA || s.GameMode == game::kGameModeB,
+    f.expect(!s.GameRunning || s.GameMode == game::Mode::GameA || s.GameMode == game::Mode::GameB,
              "a game runs in neither Game A nor Game B");
-    f.expect(!t.Timer_Clock.enabled() || (s.GameMode == game::kGameModeClock && !s.GameRunning),
+    f.expect(!t.Timer_Clock.enabled() || (s.GameMode == game::Mode::Clock && !s.GameRunning),
              "Timer_Clock runs outside clock mode");
     f.expect(!t.TimerGioco.enabled() || s.Playing, "TimerGioco runs while play is not live");
     if (!resetHeld) f.expect(!s.Playing || t.TimerGioco.enabled(), "play is live but TimerGioco stopped");
@@ -146,10 +146,10 @@ void checkTimers(Findings& f, const game::Device& d, bool resetHeld) {
         // After a game over the sinking timer keeps repeating the game-over
         // step and the smoke rises; nothing else leaves them running.
         if (t.Timer_Miss3.enabled() || t.Timer_Smoke.enabled())
-            f.expect(s.Lives == 0 && s.GameMode != game::kGameModeAllLit,
+            f.expect(s.Lives == 0 && s.GameMode != game::Mode::AllLit,
                      "Timer_Miss3 or Timer_Smoke runs with no game over behind it");
     }
-    if (s.GameMode == game::kGameModeAllLit) {
+    if (s.GameMode == game::Mode::AllLit) {
         for (const platform::Timer* timer : d.scheduler.timers())
             f.expect(!timer->enabled(), timer->name() + " runs on the all-segments screen");
     }

@@ -192,7 +192,7 @@ int RandomPlayer::catchTarget() const {
     const auto& s = h_.s;
     const int c = nextColumn(s.Column);
     if (!h_.lit(lcd::Man(c, 4))) return 0;
-    if (s.GameMode == game::kGameModeA) return c <= 3 ? c : c - 3;
+    if (s.GameMode == game::Mode::GameA) return c <= 3 ? c : c - 3;
     return c;
 }
 
@@ -204,7 +204,7 @@ int RandomPlayer::unloadTarget() const {
         for (int m = 1; m <= 4; ++m) n += h_.lit(lcd::BoatMan(b, m)) ? 1 : 0;
         return n;
     };
-    if (s.GameMode == game::kGameModeA) return passengers(s.BoatPosL) >= passengers(s.BoatPosR) ? 1 : 3;
+    if (s.GameMode == game::Mode::GameA) return passengers(s.BoatPosL) >= passengers(s.BoatPosR) ? 1 : 3;
     return s.BoatPosL <= 3 ? 1 : 6;
 }
 

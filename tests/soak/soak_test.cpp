@@ -39,7 +39,7 @@ platform::TimeOfDay timeOfDay(platform::Millis ms) {
 std::string stateText(const game::Device& d) {
     const auto& s = d.state;
     std::ostringstream o;
-    o << "GameMode=" << s.GameMode << " Score=" << s.Score << " Lives=" << s.Lives << " SpeedLevel=" << s.SpeedLevel
+    o << "GameMode=" << static_cast<int>(s.GameMode) << " Score=" << s.Score << " Lives=" << s.Lives << " SpeedLevel=" << s.SpeedLevel
       << " LevelPoints=" << s.LevelPoints << " SpawnOdds=" << s.SpawnOdds << " BoatPosL=" << s.BoatPosL
       << " BoatPosR=" << s.BoatPosR << " SharkPos=" << s.SharkPos << " Column=" << s.Column
       << " GameRunning=" << s.GameRunning << " Playing=" << s.Playing << " timers:";
