@@ -70,7 +70,7 @@ void DeviceWindow::FormCreate() {
     device.RegIni.openKey();
     s.HiscoreA = device.RegIni.ReadInteger("", "HiscoreA", s.HiscoreA);
     s.HiscoreB = device.RegIni.ReadInteger("", "HiscoreB", s.HiscoreB);
-    // 5.
+    // 5. No game yet: the opened case shows every segment lit, as after a reset.
     s.GameRunning = false;
     s.Playing = false;
     s.KeyLatch = false;

@@ -4,8 +4,12 @@
 
 namespace game {
 
+// One step of the shark's chase toward the person in the water; at the right
+// shore it hands over to Timer_Miss3.
 void Timer_Miss1Timer(Device& d);
+// Once the shark has caught up, the person in the water drifts one place on.
 void Timer_Miss2Timer(Device& d);
+// The end of a miss: the person taken, then play set up again or the game over.
 void Timer_Miss3Timer(Device& d);
 
 }  // namespace game

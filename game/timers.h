@@ -36,24 +36,30 @@ struct Timers {
 
     // The game tick: smoke, shark, one column (tick.cpp).
     platform::Timer TimerGioco;
-    // The smoke between ticks: after a miss and at a game over (smoke.cpp).
+    // Keeps the smoke rising while the tick is stopped: from a miss until the
+    // chase ends, and after a game over (smoke.cpp).
     platform::Timer Timer_Smoke;
-    // Lowers the pullers a moment after a boat moved (boats.cpp).
+    // Lowers the pullers after a move; not started when the move ends at a
+    // shore, where that puller stays up (boats.cpp).
     platform::Timer TimerPullerDown;
-    // Unload the boat at the left and at the right shore, one step a firing (unloading.cpp).
+    // Unload ("free") the boat at the left and at the right shore, one step a
+    // firing; started when a boat reaches that shore (unloading.cpp).
     platform::Timer TimerLiberaL;
     platform::Timer TimerLiberaR;
     // After a miss: the shark's chase, one step a firing (miss.cpp).
     platform::Timer Timer_Miss1;
-    // The person in the water drifts one place toward the right shore (miss.cpp).
+    // One-shot: the person in the water drifts one place toward the right
+    // shore once the shark has caught up (miss.cpp).
     platform::Timer Timer_Miss2;
-    // The end of a miss: play set up again, or the game over (miss.cpp).
+    // The end of a miss: play set up again, or the game over, which repeats
+    // until a reset or a new game (miss.cpp).
     platform::Timer Timer_Miss3;
     // The bonus pause at 300 points; play resumes when it fires (scoring.cpp).
     platform::Timer Timer_Chance;
-    // Blinks the score while points count double (scoring.cpp).
+    // Blinks the score while points count double: from a bonus reached with
+    // no miss until the next miss (scoring.cpp).
     platform::Timer TimerBlink;
-    // The time of day on the display (clock/).
+    // Shows the time of day: at once when TIME is released, then every second (clock/).
     platform::Timer Timer_Clock;
 };
 

@@ -4,6 +4,9 @@
 
 namespace game {
 
+// One unloading step at the left or right shore ("Libera": free the boat):
+// walk the path, else close up a seat, else put a passenger ashore; the timer
+// stops when nothing moved.
 void TimerLiberaLTimer(Device& d);
 void TimerLiberaRTimer(Device& d);
 

@@ -17,7 +17,7 @@ enum class Item : int {
     Puls_GameA,
     Puls_GameB,
     Puls_Time,
-    Sh_ACL,
+    Sh_ACL,  // the reset hole: its press stops every timer, its release lights every segment
     Sh_Alarm,
     Im_NumPos1,
     Im_TimeAM,

@@ -3,7 +3,6 @@
 // value, a failed write). The program's sink shows the error box after the
 // failing handler has returned; the tests' sink records the texts.
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -29,18 +28,5 @@ private:
 // The text as the error box shows it: a full stop is added when the last
 // character sorts after "." (so "'" and "." itself get none).
 std::string errorBoxText(const std::string& text);
-
-class RecordingErrorSink final : public ErrorSink {
-public:
-    std::vector<std::string> texts;
-    // Those of `texts` reported as recurring.
-    std::vector<std::string> recurring;
-
-private:
-    void deliver(const std::string& text, Recurrence recurrence) override {
-        texts.push_back(text);
-        if (recurrence == Recurrence::OncePerRun) recurring.push_back(text);
-    }
-};
 
 }  // namespace platform

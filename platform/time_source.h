@@ -30,13 +30,4 @@ public:
     TimeOfDay utcTime() const override;
 };
 
-// A clock the tests set by hand.
-class FixedTimeSource final : public TimeSource {
-public:
-    TimeOfDay local;
-    TimeOfDay utc;
-    TimeOfDay localTime() const override { return local; }
-    TimeOfDay utcTime() const override { return utc; }
-};
-
 }  // namespace platform

@@ -11,6 +11,8 @@
 #include "lcd/tables.h"
 #include "support/device_fixture.h"
 #include "support/memory_store.h"
+#include "support/recording_error_sink.h"
+#include "support/fixed_time_source.h"
 
 namespace {
 
@@ -33,8 +35,8 @@ void BM_OneHourOfPlay(benchmark::State& state) {
     for (auto _ : state) {
         SilentAudio audio;
         testing_support::MemoryStore store;
-        platform::FixedTimeSource time;
-        platform::RecordingErrorSink errors;
+        testing_support::FixedTimeSource time;
+        testing_support::RecordingErrorSink errors;
         testing_support::FakeWindow window;
         device::DeviceWindow form(game::Collaborators{audio, store, time, errors}, window);
         platform::VirtualClock clock(form.device.scheduler);

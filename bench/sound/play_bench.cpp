@@ -16,6 +16,7 @@
 #include "platform/error_sink.h"
 #include "sound/channels.h"
 #include "sound/sdl/mixer_backend.h"
+#include "support/recording_error_sink.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ struct Rig {
     }
     ~Rig() { std::filesystem::remove_all(dir); }
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("sound_bench_" + std::to_string(::getpid()));
-    platform::RecordingErrorSink errors;
+    testing_support::RecordingErrorSink errors;
     sound::MixerBackend backend;
     sound::Channels channels{backend, errors};
 };

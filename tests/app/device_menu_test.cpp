@@ -14,6 +14,8 @@
 #include "recording_opener.h"
 #include "support/fake_audio.h"
 #include "support/memory_store.h"
+#include "support/recording_error_sink.h"
+#include "support/fixed_time_source.h"
 
 using lcd::Item;
 using testing_support::RecordingOpener;
@@ -32,8 +34,8 @@ struct Program {
     ScratchCurrentDir dir;
     testing_support::FakeAudio audio;
     testing_support::MemoryStore store;
-    platform::FixedTimeSource time;
-    platform::RecordingErrorSink errors;
+    testing_support::FixedTimeSource time;
+    testing_support::RecordingErrorSink errors;
     RecordingOpener opener;
     app::PictureSet pictures;
     std::unique_ptr<app::Form1> form;

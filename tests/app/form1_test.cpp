@@ -9,6 +9,8 @@
 #include "support/fake_audio.h"
 #include "support/form1_rig.h"
 #include "support/memory_store.h"
+#include "support/recording_error_sink.h"
+#include "support/fixed_time_source.h"
 
 using lcd::Item;
 
@@ -32,8 +34,8 @@ struct Window : testing_support::Form1Rig {
 TEST(Form1Window, StartsAsTheBorderlessClosedCaseOffScreen) {
     testing_support::FakeAudio audio;
     testing_support::MemoryStore store;
-    platform::FixedTimeSource time;
-    platform::RecordingErrorSink errors;
+    testing_support::FixedTimeSource time;
+    testing_support::RecordingErrorSink errors;
     app::PictureSet pictures;
     app::Form1 form(pictures, game::Collaborators{audio, store, time, errors});
     form.create();

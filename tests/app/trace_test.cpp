@@ -18,6 +18,8 @@
 #include "lcd/tables.h"
 #include "support/fake_audio.h"
 #include "support/memory_store.h"
+#include "support/recording_error_sink.h"
+#include "support/fixed_time_source.h"
 
 namespace {
 
@@ -85,8 +87,8 @@ TEST_F(TracedRun, EachFiringIsRecordedWithItsNominalTimeAndNeverComesBeforeIt) {
 TEST_F(TracedRun, KeysSegmentChangesAndPaintsOfTheDeviceWindowAreRecorded) {
     testing_support::FakeAudio audio;
     testing_support::MemoryStore store;
-    platform::FixedTimeSource time;
-    platform::RecordingErrorSink errors;
+    testing_support::FixedTimeSource time;
+    testing_support::RecordingErrorSink errors;
     app::PictureSet pictures;
     pictures.load();
     app::Form1 form(pictures, game::Collaborators{audio, store, time, errors});

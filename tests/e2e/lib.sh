@@ -36,13 +36,36 @@ e2e_start_xvfb() {
   xdpyinfo >/dev/null 2>&1 || e2e_fail "Xvfb did not start"
 }
 
+# The sanitized build's leak suppressions, ignored by the normal build.
+E2E_LSAN_SUPPRESSIONS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizer" && pwd)/lsan.supp"
+
 # Starts the program from the runtime folder $1 (its current directory), with
-# a private config folder and a sound device that works without hardware.
+# a private config folder, a sound device that works without hardware and,
+# when sanitized, the project's leak suppressions.
 e2e_start_program() {
   local runtime=$1; shift
-  (cd "$runtime" && SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" exec "${@:-./kestrune}") >"$E2E_TMP/program.log" 2>&1 &
+  (cd "$runtime" && LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_LSAN_SUPPRESSIONS" \
+    SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" exec "${@:-./kestrune}") >"$E2E_TMP/program.log" 2>&1 &
   e2e_started $!
   E2E_PROGRAM_PID=$!
+}
+
+# Waits up to $1 seconds for the program to end by itself and sets
+# E2E_EXIT_STATUS to its exit status; false while it still runs. The program
+# must have been started from this shell, not from a $(...) or <(...).
+e2e_wait_exit() {
+  local i stat
+  for i in $(seq $(($1 * 20))); do
+    stat=$(cat "/proc/$E2E_PROGRAM_PID/stat" 2>/dev/null) || stat=""
+    # Ended: a zombie (state Z, after the command's name) until reaped, or
+    # already reaped by the shell.
+    stat=${stat##*) }
+    case ${stat:0:1} in
+      Z | "") wait "$E2E_PROGRAM_PID" && E2E_EXIT_STATUS=0 || E2E_EXIT_STATUS=$?; return 0 ;;
+    esac
+    sleep 0.05
+  done
+  return 1
 }
 
 # Waits until a window whose name matches the regular expression is mapped; prints its id.

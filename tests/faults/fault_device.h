@@ -7,6 +7,7 @@
 
 #include "device/device_window.h"
 #include "support/device_fixture.h"
+#include "support/fixed_time_source.h"
 
 namespace faults {
 
@@ -47,7 +48,7 @@ public:
     const game::GameState& state() const { return form.device.state; }
     const lcd::Screen& screen() const { return form.device.screen; }
 
-    platform::FixedTimeSource time;
+    testing_support::FixedTimeSource time;
     testing_support::FakeWindow window;
     device::DeviceWindow form;
     platform::VirtualClock clock;

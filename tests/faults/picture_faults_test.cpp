@@ -13,6 +13,8 @@
 #include "lcd/tables.h"
 #include "support/fake_audio.h"
 #include "support/memory_store.h"
+#include "support/recording_error_sink.h"
+#include "support/fixed_time_source.h"
 
 namespace faults {
 namespace {
@@ -82,8 +84,8 @@ TEST(PictureFaults, MissingAndDamagedPicturesAreListedAndTheWindowStillOpensAndP
 
     testing_support::FakeAudio audio;
     testing_support::MemoryStore store;
-    platform::FixedTimeSource time;
-    platform::RecordingErrorSink errors;
+    testing_support::FixedTimeSource time;
+    testing_support::RecordingErrorSink errors;
     app::Form1 form(pictures, game::Collaborators{audio, store, time, errors});
     form.create();
     form.logic().Im_FrontClick();

@@ -9,6 +9,7 @@
 
 #include "fault_device.h"
 #include "sound/sdl/mixer_backend.h"
+#include "support/recording_error_sink.h"
 
 namespace faults {
 namespace {
@@ -35,7 +36,7 @@ protected:
     }
 
     ScratchDir dir;
-    platform::RecordingErrorSink errors;
+    testing_support::RecordingErrorSink errors;
     testing_support::MemoryStore store;
     std::optional<sound::MixerBackend> mixer{std::in_place};
 };

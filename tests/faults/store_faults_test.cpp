@@ -11,6 +11,7 @@
 #include "fault_device.h"
 #include "store/reg_file_store.h"
 #include "store_files.h"
+#include "support/recording_error_sink.h"
 
 namespace faults {
 namespace {
@@ -20,7 +21,7 @@ const std::string kKeyLine = "[HKEY_CURRENT_USER\\Software\\Quillmere\\Kestrune]
 // A game played to its end with the store on `file`, then the Game B button
 // held: the errors, the best of Game B in memory, and the digits shown.
 std::string gameOverWithStoreOn(const std::filesystem::path& file) {
-    platform::RecordingErrorSink errors;
+    testing_support::RecordingErrorSink errors;
     testing_support::FakeAudio audio;
     store::RegFileStore settings(file, errors);
     FaultDevice device(audio, settings, errors);
@@ -89,7 +90,7 @@ TEST_F(StoreFaults, ABetterBestStoredWhileThisCopyRanIsKeptAndBecomesItsBest) {
         {"another copy stores 59",
          [&] {
              EXPECT_EQ(store_testing::inChild([&] {
-                           platform::RecordingErrorSink errors;
+                           testing_support::RecordingErrorSink errors;
                            store::RegFileStore other(file, errors);
                            other.openKey();
                            return std::to_string(other.WriteInteger("", "HiScoreB", 59)) +
@@ -103,7 +104,7 @@ TEST_F(StoreFaults, ABetterBestStoredWhileThisCopyRanIsKeptAndBecomesItsBest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(file);
-        platform::RecordingErrorSink errors;
+        testing_support::RecordingErrorSink errors;
         testing_support::FakeAudio audio;
         store::RegFileStore settings(file, errors);
         FaultDevice device(audio, settings, errors);

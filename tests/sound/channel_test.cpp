@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/fake_audio.h"
+#include "support/recording_error_sink.h"
 
 using Texts = std::vector<std::string>;
 
@@ -14,7 +15,7 @@ namespace {
 
 struct Rig {
     testing_support::FakeAudio audio;
-    platform::RecordingErrorSink errors;
+    testing_support::RecordingErrorSink errors;
     std::unique_ptr<sound::Channels> channels = std::make_unique<sound::Channels>(audio, errors);
     sound::Channels& ch = *channels;
 };

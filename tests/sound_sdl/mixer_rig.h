@@ -13,6 +13,7 @@
 #include "platform/error_sink.h"
 #include "sound/channels.h"
 #include "sound/sdl/mixer_backend.h"
+#include "support/recording_error_sink.h"
 
 namespace sound_test {
 
@@ -30,7 +31,7 @@ public:
     std::vector<std::int16_t> listen();
 
     std::filesystem::path dir;
-    platform::RecordingErrorSink errors;
+    testing_support::RecordingErrorSink errors;
     std::optional<sound::MixerBackend> backend;
     std::optional<sound::Channels> channels;
     sound::Channels& ch() { return *channels; }

@@ -5,6 +5,7 @@
 
 #include "store/reg_file.h"
 #include "store_files.h"
+#include "support/recording_error_sink.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class RegFileStoreTest : public ::testing::Test {
 protected:
     store_testing::TempFolder folder;
     std::filesystem::path file = folder.path() / "config" / "Quillmere" / "Kestrune.reg";
-    platform::RecordingErrorSink errors;
+    testing_support::RecordingErrorSink errors;
     store::RegFileStore store{file, errors};
 
     // Start-up as the device window does it: the key, then both scores with
@@ -202,7 +203,7 @@ TEST(UserStorePath, FollowsXdgConfigHomeThenHome) {
 }
 
 TEST(UserStorePath, WithoutAHomeNothingIsStoredAndTheWriteSaysSo) {
-    platform::RecordingErrorSink errors;
+    testing_support::RecordingErrorSink errors;
     store::RegFileStore store("", errors);
     store.openKey();
     EXPECT_EQ(store.ReadInteger("", "HiscoreA", 0), 0);

@@ -16,6 +16,7 @@
 #include "store/durable_file.h"
 #include "store/reg_file_store.h"
 #include "store_files.h"
+#include "support/recording_error_sink.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::string joined(const std::vector<std::string>& texts) {
 // What a program does with the store, as one line: the two scores read at
 // start-up, then the errors of everything.
 std::string startUpAndWrite(const std::filesystem::path& file, const std::string& name, int value) {
-    platform::RecordingErrorSink errors;
+    testing_support::RecordingErrorSink errors;
     store::RegFileStore store(file, errors);
     store.openKey();
     const int a = store.ReadInteger("", "HiscoreA", 0);
@@ -95,7 +96,7 @@ TEST_F(StoreFaultTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     for (int round = 1; round <= 40; ++round) {
         const int base = round * 1000000;
         const pid_t pid = store_testing::startChild([&] {
-            platform::RecordingErrorSink errors;
+            testing_support::RecordingErrorSink errors;
             store::RegFileStore store(file, errors);
             for (int v = base;; ++v) store.WriteInteger("", "HiScoreA", v);
         });
@@ -104,14 +105,14 @@ TEST_F(StoreFaultTest, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
 
-        platform::RecordingErrorSink errors;
+        testing_support::RecordingErrorSink errors;
         store::RegFileStore store(file, errors);
         const int a = store.ReadInteger("", "HiscoreA", -1);
         ASSERT_EQ(readText(file), withScore(a)) << "round " << round;
         ASSERT_GE(a, last) << "round " << round;
         last = a;
     }
-    platform::RecordingErrorSink errors;
+    testing_support::RecordingErrorSink errors;
     store::RegFileStore store(file, errors);
     store.WriteInteger("", "HiScoreA", 999'999'999);
     EXPECT_EQ(readText(file), withScore(999'999'999));
@@ -124,7 +125,7 @@ TEST_F(StoreFaultTest, TwoCopiesWritingAtOnceKeepEachOthersValue) {
     writeText(file, fileWith(""));
     const auto writer = [&](const char* name) {
         return store_testing::startChild([&file = file, name] {
-            platform::RecordingErrorSink errors;
+            testing_support::RecordingErrorSink errors;
             store::RegFileStore store(file, errors);
             for (int v = 1; v <= kWrites; ++v) store.WriteInteger("", name, v);
             if (!errors.texts.empty()) _exit(1);
@@ -178,7 +179,7 @@ TEST_F(StoreFaultTest, AFileOverAMegabyteIsReportedNeverReadWholeNorRewritten) {
             EXPECT_EQ(std::filesystem::file_size(file), before) << "rewritten";
         } else {
             EXPECT_EQ(std::filesystem::file_size(file), before) << "121 is as long as 120";
-            platform::RecordingErrorSink errors;
+            testing_support::RecordingErrorSink errors;
             EXPECT_EQ(store::RegFileStore(file, errors).ReadInteger("", "HiscoreA", 0), 121);
         }
     }

@@ -7,6 +7,8 @@
 #include "lcd/tables.h"
 #include "support/fake_audio.h"
 #include "support/memory_store.h"
+#include "support/recording_error_sink.h"
+#include "support/fixed_time_source.h"
 
 namespace testing_support {
 
@@ -29,8 +31,8 @@ struct DeviceHarness {
 
     FakeAudio audio;
     MemoryStore store;
-    platform::FixedTimeSource time;
-    platform::RecordingErrorSink errors;
+    testing_support::FixedTimeSource time;
+    testing_support::RecordingErrorSink errors;
     FakeWindow window;
     device::DeviceWindow form;
     game::Device& d;

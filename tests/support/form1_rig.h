@@ -6,14 +6,16 @@
 #include "app/form1.h"
 #include "support/fake_audio.h"
 #include "support/memory_store.h"
+#include "support/recording_error_sink.h"
+#include "support/fixed_time_source.h"
 
 namespace testing_support {
 
 struct Form1Rig {
     FakeAudio audio;
     MemoryStore store;
-    platform::FixedTimeSource time;
-    platform::RecordingErrorSink errors;
+    testing_support::FixedTimeSource time;
+    testing_support::RecordingErrorSink errors;
     app::PictureSet pictures;
     std::unique_ptr<app::Form1> form;
 
