@@ -13,6 +13,9 @@ scripts/setup.sh build
 # the test that made it fails.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Leaks that are a system library's own, each named to the frame, with the
+# evidence, in the file.
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp
 CMAKE_ARGS="-DKESTRUNE_SANITIZE=ON ${CMAKE_ARGS:-}" scripts/setup.sh build-asan
 # The soak plays its forty seeds for 3 minutes each here, not 15: five times
 # slower when sanitized, the full ten hours ran above.

@@ -18,5 +18,5 @@ e2e_key Escape
 e2e_wait_exit 10 || e2e_fail "still running 10 s after Esc"
 log="$E2E_TMP/program.log"
 [ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS after Esc: $(cat "$log")"
-! grep -qE 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$log" || e2e_fail "a sanitizer report: $(cat "$log")"
+grep -qE 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$log" && e2e_fail "a sanitizer report: $(cat "$log")"
 echo "exit e2e: ok"

@@ -33,7 +33,9 @@ stop_program
 
 rm "$store"
 printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmere\\Kestrune]\n"HiScoreA"="7"\n' >"$store"
-flock "$store" -c "touch '$E2E_TMP/locked'; exec sleep 120" &
+# The holder becomes the sleep itself, so ending it ends the lock (and the
+# test's output pipe is not held open by an orphan).
+( exec 9<"$store"; flock 9; touch "$E2E_TMP/locked"; exec sleep 120 ) >/dev/null 2>&1 &
 e2e_started $!
 for _ in $(seq 100); do [ -e "$E2E_TMP/locked" ] && break; sleep 0.05; done
 [ -e "$E2E_TMP/locked" ] || e2e_fail "the lock was not taken"
