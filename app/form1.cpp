@@ -9,14 +9,13 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include "app/device_keys.h"
 #include "app/screen_painter.h"
 
 namespace app {
 namespace {
 
 const QColor kBackground(0x45, 0x3D, 0x44);
-
-QRect toQRect(const lcd::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 std::optional<game::MouseButton> toButton(Qt::MouseButton b) {
     switch (b) {
@@ -33,18 +32,18 @@ Form1::Form1(const PictureSet& pictures, game::Collaborators collaborators)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       pictures_(pictures),
       logic_(collaborators, *this),
-      driver_(logic_.device.scheduler) {
+      driver_(logic_.scheduler(), origin_, trace_.get()) {
     setWindowTitle(QString::fromUtf8(device::kFormCaption));
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted: no background fill first
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(device::kOpenedWidth, device::kHeight);
-    logic_.device.screen.setListener(this);
-    keys_.keyDown = [this](int key) { driver_.dispatch([this, key] { logic_.keyDown(virtualKeyCode(key)); }); };
-    keys_.keyUp = [this](int key) { driver_.dispatch([this, key] { logic_.keyUp(virtualKeyCode(key)); }); };
+    logic_.setScreenListener(this);
+    keys_.keyDown = [this](int key) { driver_.dispatch([this, key] { logic_.keyDown(deviceKeyCode(key)); }); };
+    keys_.keyUp = [this](int key) { driver_.dispatch([this, key] { logic_.keyUp(deviceKeyCode(key)); }); };
 }
 
-Form1::~Form1() { logic_.device.screen.setListener(nullptr); }
+Form1::~Form1() { logic_.setScreenListener(nullptr); }
 
 void Form1::create() {
     driver_.dispatch([this] { logic_.FormCreate(); });
@@ -71,15 +70,15 @@ void Form1::moveTo(int left, int top) {
 }
 
 void Form1::itemChanged(lcd::Item item) {
-    if (auto* trace = driver_.trace()) trace->itemChanged(lcd::info(item).name);
-    update(toQRect(lcd::info(item).rect));
+    if (trace_) trace_->itemChanged(lcd::info(item).name);
+    update(itemRect(item));
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
-    const TracedPaint traced(driver_.trace(), event->region());
+    const TracedPaint traced(trace_.get(), event->region());
     QPainter painter(this);
     painter.fillRect(event->rect(), kBackground);
-    paintScreen(painter, logic_.device.screen, pictures_, event->region());
+    paintScreen(painter, logic_.screen(), pictures_, event->region());
 }
 
 QPoint Form1::clientPoint(const QMouseEvent* event) const {
@@ -91,13 +90,13 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     const auto button = toButton(event->button());
     if (!button) return;
     const QPoint p = clientPoint(event);
-    if (auto* trace = driver_.trace()) trace->input("mouse-down", p.x(), p.y());
+    if (trace_) trace_->input("mouse-down", p.x(), p.y());
     driver_.dispatch([&] { logic_.mouseDown(p.x(), p.y(), *button); });
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = clientPoint(event);
-    if (auto* trace = driver_.trace()) trace->input("mouse-move", p.x(), p.y());
+    if (trace_) trace_->input("mouse-move", p.x(), p.y());
     if (logic_.captured()) {
         const bool left = event->buttons() & Qt::LeftButton;
         driver_.dispatch([&] { logic_.mouseMove(p.x(), p.y(), left); });
@@ -109,7 +108,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = toButton(event->button());
     if (!button) return;
     const QPoint p = clientPoint(event);
-    if (auto* trace = driver_.trace()) trace->input("mouse-up", p.x(), p.y());
+    if (trace_) trace_->input("mouse-up", p.x(), p.y());
     const bool stillHeld = event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     driver_.dispatch([&] { logic_.mouseUp(p.x(), p.y(), *button, stillHeld); });
     if (*button == game::MouseButton::Right && onContextMenu) onContextMenu(event->globalPosition().toPoint());
@@ -127,12 +126,12 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
-    if (auto* trace = driver_.trace()) trace->input("key-down", event->key(), event->isAutoRepeat());
+    if (trace_) trace_->input("key-down", event->key(), event->isAutoRepeat());
     keys_.press(event->key(), event->isAutoRepeat());
 }
 
 void Form1::keyReleaseEvent(QKeyEvent* event) {
-    if (auto* trace = driver_.trace()) trace->input("key-up", event->key(), event->isAutoRepeat());
+    if (trace_) trace_->input("key-up", event->key(), event->isAutoRepeat());
     keys_.release(event->key(), event->isAutoRepeat());
 }
 
@@ -161,7 +160,7 @@ bool Form1::event(QEvent* e) {
             e->ignore();
         } else {
             QToolTip::showText(help->globalPos(), QString::fromUtf8(hint.text.data(), static_cast<int>(hint.text.size())),
-                               this, toQRect(lcd::info(*item).rect));
+                               this, itemRect(*item));
         }
         return true;
     }

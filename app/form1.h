@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "app/key_repeat_filter.h"
 #include "app/picture_set.h"
@@ -58,6 +59,10 @@ private:
 
     const PictureSet& pictures_;
     device::DeviceWindow logic_;
+    // The scheduler's millisecond 0, from which the trace counts too.
+    const TraceClock::time_point origin_ = TraceClock::now();
+    // The trace the environment asked for, or nullptr.
+    const std::unique_ptr<Trace> trace_ = Trace::fromEnvironment(origin_);
     TimerDriver driver_;
     KeyRepeatFilter keys_;
     int left_ = device::kInitialLeft;

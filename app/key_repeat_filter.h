@@ -34,7 +34,4 @@ private:
     QTimer holdBack_;
 };
 
-// The virtual-key code the game's handlers expect for a toolkit key.
-int virtualKeyCode(int qtKey);
-
 }  // namespace app

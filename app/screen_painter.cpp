@@ -5,10 +5,8 @@
 namespace app {
 namespace {
 
-QRect toQRect(const lcd::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
-
 int slotNumber(lcd::Item item) {
-    for (int p = 1; p <= 4; ++p) {
+    for (int p : lcd::kDigitSlots) {
         if (item == lcd::NumPos(p)) return p;
     }
     return 0;
@@ -16,11 +14,16 @@ int slotNumber(lcd::Item item) {
 
 }  // namespace
 
+QRect itemRect(lcd::Item item) {
+    const auto& r = lcd::info(item).rect;
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
 void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area) {
     for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
         const auto item = static_cast<lcd::Item>(i);
         if (!screen.visible(item)) continue;
-        const QRect rect = toQRect(lcd::info(item).rect);
+        const QRect rect = itemRect(item);
         if (!area.intersects(rect)) continue;
         const QPixmap* picture = nullptr;
         if (const int slot = slotNumber(item)) {

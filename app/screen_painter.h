@@ -10,6 +10,9 @@
 
 namespace app {
 
+// Where an item lies in the window.
+QRect itemRect(lcd::Item item);
+
 // Only the items that meet `area` are drawn.
 void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area);
 

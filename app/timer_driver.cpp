@@ -22,16 +22,13 @@ void holdTickForBench(platform::TimerScheduler& scheduler) {
 
 }  // namespace
 
-TimerDriver::TimerDriver(platform::TimerScheduler& scheduler)
-    : scheduler_(scheduler),
-      origin_(TraceClock::now()),
-      trace_(Trace::fromEnvironment(origin_)),
-      alarm_([this] { fire(); }) {
-    if (trace_) {
-        scheduler_.beforeFire = [this](const platform::Timer& t, platform::Millis nominal) {
-            trace_->timerFired(t.name(), nominal);
+TimerDriver::TimerDriver(platform::TimerScheduler& scheduler, TraceClock::time_point origin, Trace* trace)
+    : scheduler_(scheduler), origin_(origin), alarm_([this] { fire(); }) {
+    if (trace) {
+        scheduler_.beforeFire = [trace](const platform::Timer& t, platform::Millis nominal) {
+            trace->timerFired(t.name(), nominal);
         };
-        scheduler_.afterFire = [this](const platform::Timer& t) { trace_->handlerDone(t.name()); };
+        scheduler_.afterFire = [trace](const platform::Timer& t) { trace->handlerDone(t.name()); };
     }
 #ifdef KESTRUNE_BENCH_HOOKS
     holdTickForBench(scheduler_);
@@ -49,14 +46,12 @@ platform::Millis TimerDriver::now() const {
 
 void TimerDriver::fire() {
     scheduler_.runUntil(now(), platform::TimerScheduler::Catchup::SkipMissed);
-    if (afterHandlers) afterHandlers();
     rearm();
 }
 
 void TimerDriver::dispatch(const std::function<void()>& event) {
     scheduler_.runUntil(now(), platform::TimerScheduler::Catchup::SkipMissed);
     event();
-    if (afterHandlers) afterHandlers();
     rearm();
 }
 

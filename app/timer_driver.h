@@ -5,7 +5,6 @@
 #include <QObject>
 
 #include <functional>
-#include <memory>
 
 #include "app/precise_alarm.h"
 #include "app/trace.h"
@@ -15,7 +14,9 @@ namespace app {
 
 class TimerDriver : public QObject {
 public:
-    explicit TimerDriver(platform::TimerScheduler& scheduler);
+    // `origin` is the scheduler's millisecond 0; `trace`, when there is one,
+    // records every firing and outlives the driver.
+    TimerDriver(platform::TimerScheduler& scheduler, TraceClock::time_point origin, Trace* trace);
     ~TimerDriver() override;
 
     // Milliseconds on the scheduler's clock (monotonic, from program start).
@@ -26,19 +27,12 @@ public:
     // the alarm for the next deadline.
     void dispatch(const std::function<void()>& event);
 
-    // Called after every handler, for work that must wait until no handler runs.
-    std::function<void()> afterHandlers;
-
-    // The trace the environment asked for, or nullptr.
-    Trace* trace() const { return trace_.get(); }
-
 private:
     void fire();
     void rearm();
     platform::TimerScheduler& scheduler_;
-    // The scheduler's millisecond 0; the alarm rings at whole milliseconds from it.
+    // The alarm rings at whole milliseconds from the origin.
     TraceClock::time_point origin_;
-    std::unique_ptr<Trace> trace_;
     PreciseAlarm alarm_;
 };
 

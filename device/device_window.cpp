@@ -33,14 +33,14 @@ Hint hintOf(Item item) {
 }
 
 DeviceWindow::DeviceWindow(game::Collaborators collaborators, WindowHost& host)
-    : device(collaborators), host_(host) {
+    : device_(collaborators), host_(host) {
     bindTimers();
 }
 
 void DeviceWindow::bindTimers() {
-    auto& t = device.timers;
+    auto& t = device_.timers;
     auto bind = [this](platform::Timer& timer, void (*handler)(game::Device&)) {
-        timer.setHandler([this, handler] { handler(device); });
+        timer.setHandler([this, handler] { handler(device_); });
     };
     bind(t.TimerGioco, game::TimerGiocoTimer);
     bind(t.Timer_Smoke, game::Timer_SmokeTimer);
@@ -62,14 +62,14 @@ void DeviceWindow::FormCreate() {
     // 2. The segment tables and Beep are constant lookups (lcd/tables.h,
     //    sound::Channels::Beep), complete before any channel opens.
     // 3. Sound: every failure is reported and the later channels still open.
-    sound::openAtStartUp(device.sound);
+    sound::openAtStartUp(device_.sound);
     // 4. High scores; a bad value is reported and the other one still read.
     //    Read as "HiscoreA", written at a game over as "HiScoreA": the device's
     //    own two spellings, kept as they are, of one value (store names ignore case).
-    auto& s = device.state;
-    device.RegIni.openKey();
-    s.HiscoreA = device.RegIni.ReadInteger("", "HiscoreA", s.HiscoreA);
-    s.HiscoreB = device.RegIni.ReadInteger("", "HiscoreB", s.HiscoreB);
+    auto& s = device_.state;
+    device_.RegIni.openKey();
+    s.HiscoreA = device_.RegIni.ReadInteger("", "HiscoreA", s.HiscoreA);
+    s.HiscoreB = device_.RegIni.ReadInteger("", "HiscoreB", s.HiscoreB);
     // 5. No game yet: the opened case shows every segment lit, as after a reset.
     s.GameRunning = false;
     s.Playing = false;
@@ -85,7 +85,7 @@ void DeviceWindow::Puls_PlayClick(int screenWidth, int screenHeight) {
 }
 
 void DeviceWindow::Im_FrontClick() {
-    auto& scr = device.screen;
+    auto& scr = device_.screen;
     ClientWidth = kOpenedWidth;
     host_.setClientWidth(ClientWidth);
     scr.hide(Item::Im_Front);
@@ -100,7 +100,7 @@ std::optional<Item> DeviceWindow::itemAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= ClientWidth || y >= kHeight) return std::nullopt;
     for (int i = static_cast<int>(lcd::kItemCount) - 1; i >= 0; --i) {
         const Item item = static_cast<Item>(i);
-        if (device.screen.visible(item) && lcd::info(item).rect.contains(x, y)) return item;
+        if (device_.screen.visible(item) && lcd::info(item).rect.contains(x, y)) return item;
     }
     return std::nullopt;
 }
@@ -133,7 +133,7 @@ void DeviceWindow::mouseDown(int x, int y, MouseButton button) {
     captured_ = item;
     const auto& r = lcd::info(*item).rect;
     const int ix = x - r.left, iy = y - r.top;
-    auto& d = device;
+    auto& d = device_;
     if (isDragArea(*item)) return dragRecord(ix, iy);
     switch (*item) {
         case Item::Puls_GameA: return game::Puls_GameAMouseDown(d, button);
@@ -154,21 +154,21 @@ void DeviceWindow::mouseUp(int x, int y, MouseButton button, bool anyButtonStill
     if (!captured_) return;
     const Item item = *captured_;
     if (!anyButtonStillHeld) captured_.reset();
-    auto& d = device;
+    auto& d = device_;
     switch (item) {
         case Item::Puls_GameA: return game::Puls_GameAMouseUp(d, button);
         case Item::Puls_GameB: return game::Puls_GameBMouseUp(d, button);
         case Item::Puls_Time: return clock_display::Puls_TimeMouseUp(d, button);
         case Item::Sh_ACL: return game::Sh_ACLMouseUp(d, button);
         case Item::Im_Front:
-            if (button == MouseButton::Left && lcd::info(item).rect.contains(x, y) && device.screen.visible(item))
+            if (button == MouseButton::Left && lcd::info(item).rect.contains(x, y) && device_.screen.visible(item))
                 Im_FrontClick();
             return;
         default: return;
     }
 }
 
-void DeviceWindow::keyDown(int key) { game::FormKeyDown(device, key); }
-void DeviceWindow::keyUp(int key) { game::FormKeyUp(device, key); }
+void DeviceWindow::keyDown(int key) { game::FormKeyDown(device_, key); }
+void DeviceWindow::keyUp(int key) { game::FormKeyUp(device_, key); }
 
 }  // namespace device

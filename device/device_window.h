@@ -1,8 +1,8 @@
 #pragma once
 // The device window without its toolkit: start-up, opening the case,
 // dragging, and routing mouse and key events to the handlers of the items
-// they land on. The Qt window only draws what `device.screen` holds and
-// forwards its events here.
+// they land on. The Qt window only draws what `screen()` holds and forwards
+// its events here.
 #include <optional>
 #include <string_view>
 
@@ -41,10 +41,18 @@ class DeviceWindow {
 public:
     DeviceWindow(game::Collaborators collaborators, WindowHost& host);
 
-    game::Device device;
-    int ClientWidth = kOpenedWidth;
-    int DragX = 0;
-    int DragY = 0;
+    // What the window draws, and who is told of each change.
+    const lcd::Screen& screen() const { return device_.screen; }
+    void setScreenListener(lcd::ScreenListener* listener) { device_.screen.setListener(listener); }
+    // The clock that the window's timer driver runs in real time.
+    platform::TimerScheduler& scheduler() { return device_.scheduler; }
+    int clientWidth() const { return ClientWidth; }
+    // Where the last drag began, in the pressed item's coordinates.
+    int dragX() const { return DragX; }
+    int dragY() const { return DragY; }
+    // The whole device, for the tests and benchmarks that play it directly.
+    game::Device& device() { return device_; }
+    const game::Device& device() const { return device_; }
 
     void FormCreate();
     // The splash window's PLAY: centre the opened width on the screen.
@@ -67,6 +75,11 @@ public:
     void keyUp(int key);
 
 private:
+    game::Device device_;
+    int ClientWidth = kOpenedWidth;
+    int DragX = 0;
+    int DragY = 0;
+
     void bindTimers();
     void dragRecord(int x, int y);
     void dragMove(int x, int y);

@@ -33,10 +33,7 @@ QImage detail(const QImage& device, const QRect& part) {
 }
 
 // One screen with the frame around it.
-QRect screenArea(lcd::Item screen) {
-    const lcd::Rect r = lcd::info(screen).rect;
-    return QRect(r.left, r.top, r.width, r.height).adjusted(-14, -14, 14, 14);
-}
+QRect screenArea(lcd::Item screen) { return app::itemRect(screen).adjusted(-14, -14, 14, 14); }
 
 const char kStyle[] = R"CSS(
 body { color: #1d1b1c; }

@@ -65,8 +65,7 @@ public:
     enum class Catchup { EveryPeriod, SkipMissed };
     void runUntil(Millis until, Catchup mode = Catchup::EveryPeriod);
 
-    // Called around each firing, for tracing and for flushing work queued by
-    // the handler (the error box is shown only after the handler returned).
+    // Called around each firing, for the trace and the measuring builds.
     std::function<void(const Timer&, Millis nominal)> beforeFire;
     std::function<void(const Timer&)> afterFire;
 

@@ -46,7 +46,9 @@ int main(int argc, char* argv[]) {
     platform::TimerScheduler scheduler;
     platform::Timer tick(scheduler, "Tick", interval);
     platform::Timer end(scheduler, "End", seconds * 1000);
-    app::TimerDriver driver(scheduler);
+    const auto origin = app::TraceClock::now();
+    const auto trace = app::Trace::fromEnvironment(origin);
+    app::TimerDriver driver(scheduler, origin, trace.get());
     tick.setHandler([&] {
         canvas.lit = !canvas.lit;
         canvas.update(Canvas::segment());

@@ -7,20 +7,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/screen_painter.h"
 #include "lcd/tables.h"
 #include "support/form1_rig.h"
 
 namespace {
 
-QRect rectOf(lcd::Item item) {
-    const auto& r = lcd::info(item).rect;
-    return {r.left, r.top, r.width, r.height};
-}
-
 struct OpenedDevice : testing_support::Form1Rig {
     OpenedDevice() {
         form->centreOnScreen();
-        const QRect front = rectOf(lcd::Item::Im_Front);
+        const QRect front = app::itemRect(lcd::Item::Im_Front);
         auto& logic = form->logic();
         form->driver().dispatch([&] { logic.mouseDown(front.center().x(), front.center().y(), game::MouseButton::Left); });
         form->driver().dispatch([&] { logic.mouseUp(front.center().x(), front.center().y(), game::MouseButton::Left, false); });
@@ -39,7 +35,7 @@ OpenedDevice& device() {
 // A person in the top row of column 2: a small segment over the screen picture.
 void BM_RepaintOneSegment(benchmark::State& state) {
     auto& form = *device().form;
-    const QRect segment = rectOf(lcd::Man(2, 1));
+    const QRect segment = app::itemRect(lcd::Man(2, 1));
     for (auto _ : state) form.repaint(segment);
 }
 BENCHMARK(BM_RepaintOneSegment)->Unit(benchmark::kMicrosecond);
@@ -47,7 +43,7 @@ BENCHMARK(BM_RepaintOneSegment)->Unit(benchmark::kMicrosecond);
 // A boat: one of the larger segments.
 void BM_RepaintBoat(benchmark::State& state) {
     auto& form = *device().form;
-    const QRect boat = rectOf(lcd::Boat(3));
+    const QRect boat = app::itemRect(lcd::Boat(3));
     for (auto _ : state) form.repaint(boat);
 }
 BENCHMARK(BM_RepaintBoat)->Unit(benchmark::kMicrosecond);

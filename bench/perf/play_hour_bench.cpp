@@ -39,11 +39,11 @@ void BM_OneHourOfPlay(benchmark::State& state) {
         testing_support::RecordingErrorSink errors;
         testing_support::FakeWindow window;
         device::DeviceWindow form(game::Collaborators{audio, store, time, errors}, window);
-        platform::VirtualClock clock(form.device.scheduler);
+        platform::VirtualClock clock(form.scheduler());
         std::int64_t firings = 0, games = 0, keys = 0, bestScore = 0;
-        form.device.scheduler.afterFire = [&](const platform::Timer&) {
+        form.scheduler().afterFire = [&](const platform::Timer&) {
             ++firings;
-            bestScore = std::max<std::int64_t>(bestScore, form.device.state.Score);
+            bestScore = std::max<std::int64_t>(bestScore, form.device().state.Score);
         };
         std::mt19937 random(20240601);
         std::uniform_int_distribution<platform::Millis> pause(20, 400), hold(15, 150);
@@ -52,7 +52,7 @@ void BM_OneHourOfPlay(benchmark::State& state) {
         form.Puls_PlayClick(1920, 1080);
         clickOn(form, lcd::Item::Im_Front);
         while (clock.now() < kHour) {
-            if (!form.device.state.GameRunning) {
+            if (!form.device().state.GameRunning) {
                 clickOn(form, games % 2 ? lcd::Item::Puls_GameB : lcd::Item::Puls_GameA);
                 ++games;
             }

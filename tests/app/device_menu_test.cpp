@@ -127,13 +127,13 @@ TEST(DeviceMenu, FunctionKeysOnTheDeviceWindowOpenTheSideFiles) {
 TEST(DeviceMenu, MissingSideFilesChangeNothingInTheProgram) {
     Program p;
     QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Im_Front));
-    const std::string before = p.form->logic().device.screen.dump();
+    const std::string before = p.form->logic().screen().dump();
     p.key(Qt::Key_F2);
     p.key(Qt::Key_F3);
     p.key(Qt::Key_F4);
     EXPECT_TRUE(p.opener.calls.empty());
     EXPECT_TRUE(p.errors.texts.empty());
-    EXPECT_EQ(p.form->logic().device.screen.dump(), before);
+    EXPECT_EQ(p.form->logic().screen().dump(), before);
     EXPECT_EQ(p.shownAuthorWindows(), 0);
 }
 
@@ -175,7 +175,7 @@ TEST(DeviceMenu, EscEndsTheEventLoopAtOnceDuringAGameAndStoresNoScore) {
     p.store.values["hiscorea"] = 0;
     QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Im_Front));
     QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));
-    ASSERT_TRUE(p.form->logic().device.state.GameRunning);
+    ASSERT_TRUE(p.form->logic().device().state.GameRunning);
 
     bool pressed = false;
     QTimer::singleShot(0, [&] {

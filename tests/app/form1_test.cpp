@@ -24,7 +24,7 @@ QPoint centreOf(Item item) {
 // The device window at a place on the screen.
 struct Window : testing_support::Form1Rig {
     Window() { form->moveTo(40, 30); }
-    const lcd::Screen& screen() { return form->logic().device.screen; }
+    const lcd::Screen& screen() { return form->logic().screen(); }
     void click(Item item, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(form.get(), b, {}, centreOf(item)); }
     void openCase() { click(Item::Im_Front); }
 };
@@ -62,10 +62,10 @@ TEST(Form1Window, DraggingWithTheLeftButtonMovesTheWindowAndTheRightButtonDoesNo
     QTest::mouseMove(w.form.get(), start + QPoint(25, 15));
     QTest::mouseRelease(w.form.get(), Qt::LeftButton, {}, start + QPoint(25, 15));
     EXPECT_EQ(w.form->pos(), QPoint(65, 45));
-    EXPECT_EQ(w.form->logic().DragX, 400);
+    EXPECT_EQ(w.form->logic().dragX(), 400);
 
     QTest::mousePress(w.form.get(), Qt::RightButton, {}, QPoint(300, 12));
-    EXPECT_EQ(w.form->logic().DragX, 300) << "the right button still records the point";
+    EXPECT_EQ(w.form->logic().dragX(), 300) << "the right button still records the point";
     QMouseEvent move(QEvent::MouseMove, QPointF(340, 40), w.form->mapToGlobal(QPointF(340, 40)), Qt::NoButton,
                      Qt::RightButton, {});
     QApplication::sendEvent(w.form.get(), &move);

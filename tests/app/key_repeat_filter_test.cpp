@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/device_keys.h"
+#include "game/input.h"
+
 namespace {
 
 struct Recorded {
@@ -50,10 +53,9 @@ TEST(KeyRepeatFilter, LosingTheFocusReleasesEveryHeldKey) {
     EXPECT_EQ(r.events.size(), 4u);
 }
 
-TEST(VirtualKeyCode, ArrowsAreTheCodesTheGameTests) {
-    EXPECT_EQ(app::virtualKeyCode(Qt::Key_Left), 37);
-    EXPECT_EQ(app::virtualKeyCode(Qt::Key_Right), 39);
-    EXPECT_EQ(app::virtualKeyCode(Qt::Key_A), 65);
-    EXPECT_EQ(app::virtualKeyCode(Qt::Key_F1), 112);
-    EXPECT_EQ(app::virtualKeyCode(Qt::Key_Escape), 27);
+TEST(DeviceKeyCode, ArrowsAreTheCodesTheGameTestsAndAnyOtherKeyIsNone) {
+    EXPECT_EQ(app::deviceKeyCode(Qt::Key_Left), 37);
+    EXPECT_EQ(app::deviceKeyCode(Qt::Key_Right), 39);
+    for (int other : {Qt::Key_A, Qt::Key_F1, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Space})
+        EXPECT_EQ(app::deviceKeyCode(other), game::kVkOther) << other;
 }

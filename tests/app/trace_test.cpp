@@ -56,15 +56,19 @@ void runEventsFor(int ms) {
 TEST(Trace, IsOffWithoutTheVariable) {
     ::unsetenv("KESTRUNE_TRACE");
     platform::TimerScheduler scheduler;
-    app::TimerDriver driver(scheduler);
-    EXPECT_EQ(driver.trace(), nullptr);
+    const auto origin = app::TraceClock::now();
+    const auto trace = app::Trace::fromEnvironment(origin);
+    EXPECT_EQ(trace, nullptr);
+    app::TimerDriver driver(scheduler, origin, trace.get());
     EXPECT_FALSE(scheduler.beforeFire);
 }
 
 TEST_F(TracedRun, EachFiringIsRecordedWithItsNominalTimeAndNeverComesBeforeIt) {
     platform::TimerScheduler scheduler;
     platform::Timer tick(scheduler, "Tick", 20);
-    app::TimerDriver driver(scheduler);
+    const auto origin = app::TraceClock::now();
+    const auto trace = app::Trace::fromEnvironment(origin);
+    app::TimerDriver driver(scheduler, origin, trace.get());
     int fired = 0;
     tick.setHandler([&] { ++fired; });
     driver.dispatch([&] { tick.setEnabled(true); });

@@ -81,8 +81,8 @@ TEST(Dragging, TheLeftButtonMovesTheWindowSoThePointUnderTheMouseStaysPut) {
     h.start();
     h.window.moveTo(100, 50);
     h.form.mouseDown(400, 10, MouseButton::Left);  // on Im_Base
-    EXPECT_EQ(h.form.DragX, 400);
-    EXPECT_EQ(h.form.DragY, 10);
+    EXPECT_EQ(h.form.dragX(), 400);
+    EXPECT_EQ(h.form.dragY(), 10);
     h.form.mouseMove(430, 5, true);
     EXPECT_EQ(h.window.x, 130);
     EXPECT_EQ(h.window.y, 45);
@@ -95,8 +95,8 @@ TEST(Dragging, UsesThePressedItemsOwnCoordinates) {
     h.window.moveTo(0, 0);
     h.form.mouseDown(100, 100, MouseButton::Left);  // Im_SchermoLTop at 83, 80
     EXPECT_EQ(h.form.captured(), Item::Im_SchermoLTop);
-    EXPECT_EQ(h.form.DragX, 17);
-    EXPECT_EQ(h.form.DragY, 20);
+    EXPECT_EQ(h.form.dragX(), 17);
+    EXPECT_EQ(h.form.dragY(), 20);
     h.form.mouseMove(110, 90, true);
     EXPECT_EQ(h.window.x, 10);
     EXPECT_EQ(h.window.y, -10);
@@ -107,8 +107,8 @@ TEST(Dragging, TheRightButtonRecordsThePointButDoesNotMove) {
     h.start();
     h.window.moveTo(100, 50);
     h.form.mouseDown(300, 20, MouseButton::Right);
-    EXPECT_EQ(h.form.DragX, 300);
-    EXPECT_EQ(h.form.DragY, 20);
+    EXPECT_EQ(h.form.dragX(), 300);
+    EXPECT_EQ(h.form.dragY(), 20);
     h.form.mouseMove(350, 60, false);
     EXPECT_EQ(h.window.x, 100);
     EXPECT_EQ(h.window.y, 50);

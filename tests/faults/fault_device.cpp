@@ -48,7 +48,7 @@ int openFileDescriptors() {
 }
 
 FaultDevice::FaultDevice(sound::Backend& audio, store::SettingsStore& store, platform::ErrorSink& errors)
-    : form(game::Collaborators{audio, store, time, errors}, window), clock(form.device.scheduler) {}
+    : form(game::Collaborators{audio, store, time, errors}, window), clock(form.scheduler()) {}
 
 void FaultDevice::start() {
     form.FormCreate();

@@ -45,8 +45,8 @@ public:
     // did not end within the time three misses take.
     bool playGameBToItsEnd();
 
-    const game::GameState& state() const { return form.device.state; }
-    const lcd::Screen& screen() const { return form.device.screen; }
+    const game::GameState& state() const { return form.device().state; }
+    const lcd::Screen& screen() const { return form.screen(); }
 
     testing_support::FixedTimeSource time;
     testing_support::FakeWindow window;

@@ -4,10 +4,10 @@ namespace testing_support {
 
 DeviceHarness::DeviceHarness()
     : form(game::Collaborators{audio, store, time, errors}, window),
-      d(form.device),
-      s(form.device.state),
-      screen(form.device.screen),
-      clock(form.device.scheduler) {}
+      d(form.device()),
+      s(form.device().state),
+      screen(form.device().screen),
+      clock(form.device().scheduler) {}
 
 void DeviceHarness::start() {
     form.FormCreate();
