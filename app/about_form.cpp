@@ -67,8 +67,8 @@ void placeSized(QLabel* l, const QRect& place) {
 
 }  // namespace
 
-AboutForm::AboutForm(const QPixmap& photo)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+AboutForm::AboutForm(const QPixmap& photo, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("AboutForm");
     setWindowTitle(QStringLiteral("About the author..."));
     setFixedSize(275, 224);

@@ -7,7 +7,8 @@ namespace app {
 
 class AboutForm final : public QWidget {
 public:
-    explicit AboutForm(const QPixmap& photo);
+    // With a parent window, it is that window's transient: no taskbar entry of its own.
+    explicit AboutForm(const QPixmap& photo, QWidget* parent = nullptr);
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 #include "app/device_keys.h"
 #include "app/screen_painter.h"
@@ -16,6 +18,9 @@ namespace app {
 namespace {
 
 const QColor kBackground(0x45, 0x3D, 0x44);
+
+// A Wayland client cannot place its windows; the compositor does.
+bool programPlacesWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 std::optional<game::MouseButton> toButton(Qt::MouseButton b) {
     switch (b) {
@@ -48,7 +53,6 @@ Form1::~Form1() { logic_.setScreenListener(nullptr); }
 void Form1::create() {
     driver_.dispatch([this] { logic_.FormCreate(); });
     QWidget::move(left_, top_);
-    show();
 }
 
 void Form1::centreOnScreen() {
@@ -57,11 +61,24 @@ void Form1::centreOnScreen() {
     driver_.dispatch([this, g] { logic_.Puls_PlayClick(g.width(), g.height()); });
     // The screen's own origin, for a second monitor that does not start at 0, 0.
     if (g.topLeft() != QPoint(0, 0)) moveTo(left_ + g.left(), top_ + g.top());
+    show();
     raise();
     activateWindow();
 }
 
-void Form1::setClientWidth(int width) { setFixedSize(width, device::kHeight); }
+void Form1::setClientWidth(int width) {
+    // Opening grows the window to the right. Where the compositor places the
+    // windows, its place for the closed case may leave no room for that, and
+    // no program can tell: the opened device is shown anew, for the
+    // compositor to place it whole, as it placed the case.
+    const bool placeAnew = isVisible() && !programPlacesWindows() && width > this->width();
+    if (placeAnew) hide();
+    setFixedSize(width, device::kHeight);
+    if (placeAnew) {
+        show();
+        activateWindow();
+    }
+}
 
 void Form1::moveTo(int left, int top) {
     left_ = left;
@@ -82,26 +99,54 @@ void Form1::paintEvent(QPaintEvent* event) {
 }
 
 QPoint Form1::clientPoint(const QMouseEvent* event) const {
+    if (drag_ != Drag::Own) return event->position().toPoint();
     const QPoint g = event->globalPosition().toPoint();
     return QPoint(g.x() - left_, g.y() - top_);
+}
+
+void Form1::startDrag() {
+    // Where the platform has no interactive move (a bare X server) the
+    // window follows the mouse by our own moves, exactly as the device asks.
+    QWindow* window = windowHandle();
+    drag_ = window && window->startSystemMove() ? Drag::System : Drag::Own;
+}
+
+void Form1::adoptCompositorPlace() {
+    // The widget learns of the compositor's moves late, and would put the
+    // window back at its old place at the next resize (the case opening).
+    // The mouse is still where it was pressed on the window, and the
+    // pointer's place comes fresh from the server. Where programs cannot
+    // place windows there is nothing to keep.
+    if (!programPlacesWindows()) return;
+    const QPoint place = QCursor::pos() - pressPoint_;
+    moveTo(place.x(), place.y());
+}
+
+void Form1::endSystemDrag(const QPoint& client) {
+    adoptCompositorPlace();
+    drag_ = Drag::None;
+    driver_.dispatch([&] { logic_.mouseUp(client.x(), client.y(), game::MouseButton::Left, false); });
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
     const auto button = toButton(event->button());
     if (!button) return;
+    if (drag_ == Drag::System) endSystemDrag(event->position().toPoint());
+    pressPoint_ = event->position().toPoint();
     const QPoint p = clientPoint(event);
     if (trace_) trace_->input("mouse-down", p.x(), p.y());
     driver_.dispatch([&] { logic_.mouseDown(p.x(), p.y(), *button); });
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
+    const bool left = event->buttons() & Qt::LeftButton;
+    if (drag_ == Drag::System && !left) endSystemDrag(event->position().toPoint());
+    if (drag_ == Drag::None && left && logic_.capturedDragArea()) startDrag();
     const QPoint p = clientPoint(event);
     if (trace_) trace_->input("mouse-move", p.x(), p.y());
-    if (logic_.captured()) {
-        const bool left = event->buttons() & Qt::LeftButton;
+    if (logic_.captured() && drag_ != Drag::System)
         driver_.dispatch([&] { logic_.mouseMove(p.x(), p.y(), left); });
-    }
-    updateCursor(clientPoint(event));
+    updateCursor(p);
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event) {
@@ -110,6 +155,8 @@ void Form1::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = clientPoint(event);
     if (trace_) trace_->input("mouse-up", p.x(), p.y());
     const bool stillHeld = event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    if (drag_ == Drag::System) adoptCompositorPlace();
+    if (!stillHeld) drag_ = Drag::None;
     driver_.dispatch([&] { logic_.mouseUp(p.x(), p.y(), *button, stillHeld); });
     if (*button == game::MouseButton::Right && onContextMenu) onContextMenu(event->globalPosition().toPoint());
 }

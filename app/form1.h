@@ -21,9 +21,12 @@ public:
     device::DeviceWindow& logic() { return logic_; }
     TimerDriver& driver() { return driver_; }
 
-    // Runs FormCreate and shows the window at its place off screen.
+    // Runs FormCreate and gives the window its place off screen; it is shown
+    // to the window system only at PLAY, so that nothing of it (a taskbar
+    // entry, a corner on screen) is seen before.
     void create();
-    // The splash window's PLAY, with the screen the window is on.
+    // The splash window's PLAY, with the screen the window is on: the window
+    // is placed where the platform lets a program place windows, and shown.
     void centreOnScreen();
 
     // Right-click menu; the owner of the menu connects it.
@@ -52,10 +55,21 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The point in client coordinates, from the global position and the place
-    // the window was last moved to: exact while the window moves under the mouse.
+    // How the window follows a drag: not at all yet, moved by the compositor
+    // (its interactive move, where the platform has one), or moved here.
+    enum class Drag { None, System, Own };
+
+    // The point in client coordinates: the event's own, except during a
+    // move of our own, when the global position minus the place the window
+    // was last moved to stays exact while the window moves under the mouse.
     QPoint clientPoint(const QMouseEvent* event) const;
     void updateCursor(const QPoint& client);
+    // The first move of a drag: the compositor's move where it has one.
+    void startDrag();
+    // The compositor keeps the release of its move; the press is ended here,
+    // where the mouse then is, so a drag of the closed case still opens it.
+    void endSystemDrag(const QPoint& client);
+    void adoptCompositorPlace();
 
     const PictureSet& pictures_;
     device::DeviceWindow logic_;
@@ -67,6 +81,8 @@ private:
     KeyRepeatFilter keys_;
     int left_ = device::kInitialLeft;
     int top_ = device::kInitialTop;
+    Drag drag_ = Drag::None;
+    QPoint pressPoint_;  // in the window, at the last press
 };
 
 }  // namespace app

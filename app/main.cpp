@@ -2,8 +2,11 @@
 // splash window, then the author window, hidden; then the event loop.
 #include <QApplication>
 
+#include <optional>
+
 #include "app/about_form.h"
 #include "app/device_menu.h"
+#include "app/display_platform.h"
 #include "app/form1.h"
 #include "app/message_box_sink.h"
 #include "app/opener.h"
@@ -19,9 +22,13 @@ int main(int argc, char* argv[]) {
     // thread switches for every small segment change. Sent with the request,
     // the few kilobytes of a change cost less. A user's own choice stands.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    app::choosePlatform();
+    std::optional<app::DisplayGuard> displayGuard(std::in_place);
     QApplication application(argc, argv);
+    displayGuard.reset();
+    // No display name: Qt would append it to every window's title, and the
+    // titles are the windows' own captions.
     QApplication::setApplicationName(QStringLiteral("kestrune"));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(platform::kApplicationTitle));
     // Lets desktops match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrune"));
 
@@ -48,7 +55,8 @@ int main(int argc, char* argv[]) {
     splash.onPlay = [&form1] { form1.centreOnScreen(); };
     splash.show();
 
-    app::AboutForm about(pictures.named("Im_Foto"));
+    // The author window belongs to the device window: no taskbar entry of its own.
+    app::AboutForm about(pictures.named("Im_Foto"), &form1);
 
     // The splash window's menu serves the device window.
     app::DeviceMenu menu(form1, about, opener);

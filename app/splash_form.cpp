@@ -1,5 +1,6 @@
 #include "app/splash_form.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -100,6 +101,11 @@ SplashForm::SplashForm(const QPixmap& picture, Opener& opener)
         const QRect g = s->geometry();
         move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
     }
+}
+
+void SplashForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
 }
 
 void SplashForm::La_EmailClick() { opener_.openUrl(QUrl(QString::fromUtf8(kMailLink))); }

@@ -27,6 +27,12 @@ public:
 
     QPushButton* playButton() const { return play_; }
 
+protected:
+    // Closed through the window manager (its close button, Alt+F4) before
+    // PLAY, the program would run on with no window: it ends instead. PLAY
+    // only hides the window.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     Opener& opener_;
     QPushButton* play_ = nullptr;

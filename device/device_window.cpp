@@ -114,6 +114,8 @@ bool isDragArea(Item item) {
 
 }  // namespace
 
+bool DeviceWindow::capturedDragArea() const { return captured_ && isDragArea(*captured_); }
+
 void DeviceWindow::dragRecord(int x, int y) {
     DragX = x;
     DragY = y;

@@ -70,6 +70,8 @@ public:
     void mouseMove(int x, int y, bool leftHeld);
     void mouseUp(int x, int y, game::MouseButton button, bool anyButtonStillHeld);
     std::optional<lcd::Item> captured() const { return captured_; }
+    // The item pressed is one by which the window is dragged.
+    bool capturedDragArea() const;
 
     void keyDown(int key);
     void keyUp(int key);

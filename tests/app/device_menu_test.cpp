@@ -45,6 +45,7 @@ struct Program {
     Program() {
         form = std::make_unique<app::Form1>(pictures, game::Collaborators{audio, store, time, errors});
         form->create();
+        form->centreOnScreen();  // PLAY
         form->moveTo(40, 30);
         about = std::make_unique<app::AboutForm>(QPixmap());
         menu = std::make_unique<app::DeviceMenu>(*form, *about, opener);

@@ -31,7 +31,7 @@ struct Window : testing_support::Form1Rig {
 
 }  // namespace
 
-TEST(Form1Window, StartsAsTheBorderlessClosedCaseOffScreen) {
+TEST(Form1Window, StartsAsTheBorderlessClosedCaseOffScreenAndUnseenUntilPlay) {
     testing_support::FakeAudio audio;
     testing_support::MemoryStore store;
     testing_support::FixedTimeSource time;
@@ -43,6 +43,9 @@ TEST(Form1Window, StartsAsTheBorderlessClosedCaseOffScreen) {
     EXPECT_EQ(form.pos(), QPoint(-800, -450));
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form.windowTitle(), "Kestrune (Vorlanth) Simulator 1.00");
+    EXPECT_FALSE(form.isVisible()) << "shown to the window system before PLAY";
+    form.centreOnScreen();
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST(Form1Window, AClickOnTheCaseOpensTheDeviceAndLightsTheScreen) {

@@ -97,6 +97,7 @@ TEST_F(TracedRun, KeysSegmentChangesAndPaintsOfTheDeviceWindowAreRecorded) {
     pictures.load();
     app::Form1 form(pictures, game::Collaborators{audio, store, time, errors});
     form.create();
+    form.centreOnScreen();  // PLAY
     form.moveTo(0, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const auto& front = lcd::info(lcd::Item::Im_Front).rect;

@@ -142,3 +142,54 @@ e2e_open_device() {
   e2e_click $((fx + 200)) $((fy + 200)) >/dev/null
   echo "$form $fx $fy"
 }
+
+# A window manager (openbox) on the X server: the compositor's interactive
+# move, placement rules and close buttons, as on most X11 desktops.
+e2e_start_openbox() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  e2e_started $!
+  local i
+  for i in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
+    sleep 0.05
+  done
+  e2e_fail "openbox did not start"
+}
+
+# A Wayland compositor (weston) in a window of the X server, 1280 x 800 at
+# 0, 0, so the X server's pointer drives it and its screenshots show it. Its
+# desktop is one flat colour, E2E_WESTON_BACKGROUND, with no panel, so the
+# windows on it can be found by their colour (e2e_weston_windows).
+E2E_WESTON_BACKGROUND="rgb(32,128,32)"
+e2e_start_weston() {
+  export XDG_RUNTIME_DIR="$E2E_TMP/run"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff208020\npanel-position=none\nanimation=none\nstartup-animation=none\n' \
+    >"$E2E_TMP/weston.ini"
+  weston --backend=x11-backend.so --socket=wayland-e2e --width=1280 --height=800 --config="$E2E_TMP/weston.ini" \
+    >"$E2E_TMP/weston.log" 2>&1 &
+  e2e_started $!
+  local i
+  for i in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] && break
+    sleep 0.05
+  done
+  [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston did not start"; }
+  export WAYLAND_DISPLAY=wayland-e2e
+  sleep 1  # its desktop drawn
+}
+
+# The box around everything on weston's desktop, "width height x y" (the
+# pointer parked in a corner that is left out): the one window shown.
+e2e_weston_windows() {
+  xdotool mousemove 1279 799
+  sleep 0.3
+  import -window root "$E2E_TMP/weston.png"
+  convert "$E2E_TMP/weston.png" -crop 1270x790+0+0 +repage -fuzz 3% -fill black -opaque "$E2E_WESTON_BACKGROUND" \
+    -trim -format "%w %h %X %Y\n" info: 2>/dev/null | tr -d "+"
+}
+
+# How dark an area of the last weston screenshot is, 0 (white) to 100 (black).
+e2e_weston_darkness() {  # x y w h
+  convert "$E2E_TMP/weston.png" -crop "$3x$4+$1+$2" +repage -colorspace gray -format "%[fx:int(100-100*mean)]\n" info:
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The real program under an X11 window manager (openbox): nothing of the
+# device is mapped before PLAY, the titles are the windows' own captions,
+# closing the splash through the window manager ends the program, PLAY puts
+# the closed case at its place, and a drag (the window manager's move) moves
+# the device by the dragged amount and, ending on the closed case, opens it.
+# Usage: window_manager_test.sh <runtime-dir>
+source "$(dirname "$0")/lib.sh"
+runtime=$1
+e2e_start_xvfb
+e2e_start_openbox
+
+title() { xprop -id "$1" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'; }
+
+# Closing the splash (Alt+F4, the window manager's close) ends the program.
+e2e_start_program "$runtime"
+splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
+[ "$(title "$splash")" = "About Kestrune..." ] || e2e_fail "splash titled '$(title "$splash")'"
+mapped=$(xdotool search --onlyvisible --name 'Kestrune \(Vorlanth\) Simulator' 2>/dev/null || true)
+[ -z "$mapped" ] || e2e_fail "the device window is mapped before PLAY"
+xdotool windowactivate --sync "$splash" key alt+F4
+e2e_wait_exit 10 || e2e_fail "the program still runs after its splash was closed"
+[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS after the splash was closed"
+
+# PLAY, then a drag of the closed case.
+e2e_start_program "$runtime"
+splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
+read -r sx sy _ _ < <(e2e_geometry "$splash")
+e2e_click $((sx + 122)) $((sy + 308))
+form=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00')
+[ "$(title "$form")" = "Kestrune (Vorlanth) Simulator 1.00" ] || e2e_fail "device titled '$(title "$form")'"
+read -r fx fy fw fh < <(e2e_geometry "$form")
+[ "$fx $fy $fw $fh" = "257 192 386 416" ] || e2e_fail "closed case at $fx $fy ${fw}x$fh, expected 257 192 386x416"
+xdotool mousemove $((fx + 200)) $((fy + 200)) mousedown 1
+sleep 0.2
+for _ in 1 2 3 4 5 6; do
+  xdotool mousemove_relative -- 10 7
+  sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.5
+read -r nx ny nw _ < <(e2e_geometry "$form")
+[ "$nx $ny" = "$((fx + 60)) $((fy + 42))" ] || e2e_fail "dragged to $nx $ny, expected $((fx + 60)) $((fy + 42))"
+[ "$nw" = 766 ] || e2e_fail "a drag ending on the closed case left it closed"
+e2e_no_error_box || e2e_fail "an error box appeared"
+echo "window manager e2e: ok"
