@@ -12,27 +12,38 @@ e2e_start_weston
 unset QT_QPA_PLATFORM
 e2e_start_program "$runtime"
 
-for _ in $(seq 100); do
-  read -r w h x y < <(e2e_weston_windows)
-  [ "$w" -gt 200 ] && break
-  sleep 0.1
-done
+# Reads the windows on the desktop into w h x y until they measure $1 x $2,
+# for a while (a slow machine, a sanitized program); false if they never do.
+windows_become() {
+  local i
+  for i in $(seq 60); do
+    read -r w h x y < <(e2e_weston_windows)
+    [ "$w $h" = "$1 $2" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # The splash: its 246 x 330 inside Qt's own frame on Wayland (3 px, a title bar).
-[ "$w" = 252 ] || e2e_fail "splash is $w x $h: $(cat "$E2E_TMP/program.log")"
+windows_become 252 363 || e2e_fail "splash is $w x $h: $(cat "$E2E_TMP/program.log")"
 cx=$((x + 3)) cy=$((y + h - 3 - 330))
 e2e_click $((cx + 122)) $((cy + 308))   # PLAY
-read -r w h x y < <(e2e_weston_windows)
-[ "$w $h" = "386 416" ] || e2e_fail "after PLAY $w x $h, expected the closed case alone"
+windows_become 386 416 || e2e_fail "after PLAY $w x $h, expected the closed case alone"
 echo "closed case placed at $x $y"
 
 e2e_click $((x + 193)) $((y + 208))     # the middle of the closed case
+windows_become 766 416 || e2e_fail "a click in the middle of the case left it $w x $h"
+sleep 0.5  # every segment lit
 read -r w h x y < <(e2e_weston_windows)
-[ "$w $h" = "766 416" ] || e2e_fail "a click in the middle of the case left it $w x $h"
 lit=$(e2e_weston_darkness $((x + 75)) $((y + 80)) 230 140)
 
 e2e_click $((x + 463)) $((y + 292))     # GAME A
-read -r w h x y < <(e2e_weston_windows)
-playing=$(e2e_weston_darkness $((x + 75)) $((y + 80)) 230 140)
+for _ in $(seq 30); do
+  read -r w h x y < <(e2e_weston_windows)
+  playing=$(e2e_weston_darkness $((x + 75)) $((y + 80)) 230 140)
+  [ "$playing" -lt "$lit" ] && break
+  sleep 0.2
+done
 [ "$playing" -lt "$lit" ] || e2e_fail "GAME A did not clear the screen for a game ($lit -> $playing)"
 
 # Drag by the case's frame.
@@ -43,7 +54,11 @@ for _ in 1 2 3 4 5 6; do
   sleep 0.1
 done
 xdotool mouseup 1
-read -r w2 h2 x2 y2 < <(e2e_weston_windows)
+for _ in $(seq 30); do
+  read -r w2 h2 x2 y2 < <(e2e_weston_windows)
+  [ "$x2 $y2" = "$((x - 60)) $((y + 42))" ] && break
+  sleep 0.2
+done
 [ "$x2 $y2" = "$((x - 60)) $((y + 42))" ] || e2e_fail "dragged from $x $y to $x2 $y2, expected $((x - 60)) $((y + 42))"
 grep -qi "error\|cannot" "$E2E_TMP/program.log" && e2e_fail "$(cat "$E2E_TMP/program.log")"
 echo "wayland e2e: ok"

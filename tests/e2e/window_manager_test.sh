@@ -38,8 +38,11 @@ for _ in 1 2 3 4 5 6; do
   sleep 0.1
 done
 xdotool mouseup 1
-sleep 0.5
-read -r nx ny nw _ < <(e2e_geometry "$form")
+for _ in $(seq 30); do
+  read -r nx ny nw _ < <(e2e_geometry "$form")
+  [ "$nx $ny $nw" = "$((fx + 60)) $((fy + 42)) 766" ] && break
+  sleep 0.2
+done
 [ "$nx $ny" = "$((fx + 60)) $((fy + 42))" ] || e2e_fail "dragged to $nx $ny, expected $((fx + 60)) $((fy + 42))"
 [ "$nw" = 766 ] || e2e_fail "a drag ending on the closed case left it closed"
 e2e_no_error_box || e2e_fail "an error box appeared"
