@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/about_form.h"
+#include "app/command_line.h"
 #include "app/device_menu.h"
 #include "app/display_platform.h"
 #include "app/form1.h"
@@ -17,6 +18,7 @@
 #include "store/reg_file_store.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto status = app::handleCommandLine(argc, argv)) return *status;
     // Under X11, Qt sends each repaint through shared memory and then waits
     // for the server's reply before it paints again: a round trip and two
     // thread switches for every small segment change. Sent with the request,

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the simulator in its runtime
-# folder, where it finds its sounds and side files.
+# Installs what is missing, builds the program alone (no tests), and starts
+# the simulator in its runtime folder, where it finds its sounds and side
+# files. Arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_TYPE=${BUILD_TYPE:-Release} scripts/setup.sh build-release
+BUILD_TYPE=${BUILD_TYPE:-Release} scripts/setup.sh --program build-release
 cd build-release/runtime
-exec ./kestrune
+exec ./kestrune "$@"

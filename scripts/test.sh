@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test: once as built, once
 # more built with AddressSanitizer and UndefinedBehaviorSanitizer (leaks
 # checked; any report fails the run), then a short fuzz run when clang is
-# present.
+# present. In CI (CI=true) the Debian package is then built, checked with
+# lintian, installed, played and removed: that needs root and a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build
@@ -23,4 +24,8 @@ CMAKE_ARGS="-DKESTRUNE_SANITIZE=ON ${CMAKE_ARGS:-}" scripts/setup.sh build-asan
 
 if command -v clang++ >/dev/null; then
   fuzz/run_short.sh build-fuzz
+fi
+
+if [ "${CI:-}" = true ]; then
+  tests/packaging/deb_test.sh
 fi

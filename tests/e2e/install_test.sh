@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# An installed copy, moved after installing and started by the `kestrune`
-# command through a link on the PATH from an unrelated folder: the launcher
-# finds the program and its data folder, the sounds are found (no error box),
-# and the opened device has every segment lit and reads 12:00.
+# The install lists every file it makes. An installed copy, moved after
+# installing and started by the `kestrune` command through a link on the PATH
+# from an unrelated folder: the launcher finds the program and its data
+# folder, the sounds are found (no error box), and the opened device has every
+# segment lit and reads 12:00.
 # Usage: install_test.sh <build-dir> <runtime-dir> <pictures-dir>
 source "$(dirname "$0")/lib.sh"
 build=$1 runtime=$2 pictures=$3
+
+# install_manifest.txt lists every file the install makes, links included, so
+# deleting what it lists uninstalls the whole of it.
+"${CMAKE:-cmake}" --install "$build" --prefix "$E2E_TMP/listed" >"$E2E_TMP/install.log" ||
+  e2e_fail "cmake --install failed: $(cat "$E2E_TMP/install.log")"
+made=$(find "$E2E_TMP/listed" ! -type d | sort)
+listed=$(sort "$build/install_manifest.txt")
+[ "$made" = "$listed" ] || e2e_fail "the manifest is not what the install made: $(diff <(echo "$listed") <(echo "$made"))"
+[ -L "$E2E_TMP/listed/share/kestrune/Manual.EXE" ] || e2e_fail "the data folder has no Manual.EXE link"
+xargs -d '\n' rm -- <"$build/install_manifest.txt"
+left=$(find "$E2E_TMP/listed" ! -type d)
+[ -z "$left" ] || e2e_fail "left after deleting what the manifest lists: $left"
 
 "${CMAKE:-cmake}" --install "$build" --prefix "$E2E_TMP/first place" >"$E2E_TMP/install.log" ||
   e2e_fail "cmake --install failed: $(cat "$E2E_TMP/install.log")"
@@ -17,7 +30,7 @@ while IFS= read -r f; do
   [ -f "$prefix/share/kestrune/$f" ] || e2e_fail "data folder lacks $f"
 done < <(cd "$runtime" && find . -type f ! -path ./kestrune)
 [ -x "$prefix/bin/kestrune" ] || e2e_fail "no launcher command"
-for f in applications/org.example.Kestrune.desktop metainfo/org.example.Kestrune.metainfo.xml \
+for f in applications/org.example.Kestrune.desktop metainfo/org.example.Kestrune.metainfo.xml man/man6/kestrune.6 \
          icons/hicolor/16x16/apps/org.example.Kestrune.png icons/hicolor/256x256/apps/org.example.Kestrune.png; do
   [ -f "$prefix/share/$f" ] || e2e_fail "not installed: share/$f"
 done
@@ -31,6 +44,10 @@ fi
 mkdir -p "$E2E_TMP/links" "$E2E_TMP/elsewhere"
 ln -s "$prefix/bin/kestrune" "$E2E_TMP/links/kestrune"
 export PATH="$E2E_TMP/links:$PATH"
+
+# The command answers --version through the link with no display at all.
+version=$(cd "$E2E_TMP/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY kestrune --version | head -n1)
+[[ $version == "kestrune "[0-9]* ]] || e2e_fail "kestrune --version printed '$version'"
 
 e2e_start_xvfb
 read -r form fx fy < <(e2e_open_device "$E2E_TMP/elsewhere" kestrune)
