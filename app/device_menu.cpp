@@ -1,6 +1,7 @@
 #include "app/device_menu.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -21,6 +22,9 @@ DeviceMenu::DeviceMenu(QWidget& deviceWindow, QWidget& aboutForm, Opener& opener
     PM_8Exit = command("PM_8Exit", "E&xit", Qt::Key_Escape, &DeviceMenu::PM_8ExitClick);
     // The default item is drawn bold.
     PM_Menu->setDefaultAction(PM_1About);
+    // Releases wherever they go (the open menu has the keyboard too), the
+    // device window's loss of the keyboard, and the shortcuts themselves.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 // The actions belong to the menu; the device window forgets them as they go.
@@ -31,6 +35,8 @@ QAction* DeviceMenu::command(const char* name, const char* caption, int key, voi
     action->setObjectName(name);
     action->setShortcut(QKeySequence(key));
     action->setShortcutContext(Qt::WindowShortcut);
+    // A held key runs its command once, not once per automatic repeat.
+    action->setAutoRepeat(false);
     action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, handler);
     // Added to the device window too, so its keys work with the menu closed.
@@ -42,6 +48,26 @@ QAction* DeviceMenu::separator(const char* name) {
     QAction* action = PM_Menu->addSeparator();
     action->setObjectName(name);
     return action;
+}
+
+// Filters the application's events: a switch on the type, nothing more for any other event.
+bool DeviceMenu::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Shortcut:
+            // The key's press, which the shortcut consumes: a repeat runs nothing.
+            if (!PM_Menu->actions().contains(qobject_cast<QAction*>(watched))) return false;
+            return !heldKeys_.press(static_cast<QShortcutEvent*>(event)->key()[0].key(), false);
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            heldKeys_.release(key->key(), key->isAutoRepeat());
+            return false;
+        }
+        case QEvent::FocusOut:
+            // Released elsewhere: the window that took the keyboard gets the release.
+            if (watched == &deviceWindow_) heldKeys_.focusLost();
+            return false;
+        default: return false;
+    }
 }
 
 void DeviceMenu::popup(const QPoint& globalPos) { PM_Menu->popup(globalPos); }

@@ -4,6 +4,8 @@
 // the active window, whether or not the menu is open.
 #include <QObject>
 
+#include "app/key_repeat_filter.h"
+
 #include <memory>
 
 class QAction;
@@ -39,6 +41,9 @@ public:
     QAction* PM_7N3 = nullptr;
     QAction* PM_8Exit = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QAction* command(const char* name, const char* caption, int key, void (DeviceMenu::*handler)());
     QAction* separator(const char* name);
@@ -46,6 +51,10 @@ private:
     QWidget& deviceWindow_;
     QWidget& aboutForm_;
     Opener& opener_;
+    // The shortcut keys held down. Under X11 a held key arrives as
+    // release/press pairs that Qt does not always flag as repeats, and each
+    // press would run the command again.
+    KeyRepeatFilter heldKeys_;
 };
 
 }  // namespace app

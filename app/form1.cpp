@@ -44,8 +44,8 @@ Form1::Form1(const PictureSet& pictures, game::Collaborators collaborators)
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(device::kOpenedWidth, device::kHeight);
     logic_.setScreenListener(this);
-    keys_.keyDown = [this](int key) { driver_.dispatch([this, key] { logic_.keyDown(deviceKeyCode(key)); }); };
-    keys_.keyUp = [this](int key) { driver_.dispatch([this, key] { logic_.keyUp(deviceKeyCode(key)); }); };
+    keys_.keyDown = [this](int key) { driver_.dispatch([this, key] { logic_.keyDown(keyMap_.deviceKeyCode(key)); }); };
+    keys_.keyUp = [this](int key) { driver_.dispatch([this, key] { logic_.keyUp(keyMap_.deviceKeyCode(key)); }); };
 }
 
 Form1::~Form1() { logic_.setScreenListener(nullptr); }
@@ -182,8 +182,15 @@ void Form1::keyReleaseEvent(QKeyEvent* event) {
     keys_.release(event->key(), event->isAutoRepeat());
 }
 
+void Form1::deviceKey(int code, bool down) {
+    driver_.dispatch([this, code, down] { down ? logic_.keyDown(code) : logic_.keyUp(code); });
+}
+
 void Form1::focusOutEvent(QFocusEvent* event) {
     keys_.focusLost();
+    // The device's own pop-up menu takes the keyboard too, but the user is still here.
+    if (pauseOnFocusLoss_ && event->reason() != Qt::PopupFocusReason)
+        driver_.dispatch([this] { logic_.pauseGame(); });
     QWidget::focusOutEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/device_keys.h"
 #include "app/key_repeat_filter.h"
 #include "app/picture_set.h"
 #include "app/timer_driver.h"
@@ -28,6 +29,13 @@ public:
     // The splash window's PLAY, with the screen the window is on: the window
     // is placed where the platform lets a program place windows, and shown.
     void centreOnScreen();
+
+    // The keys that work the device, the defaults until the settings bind others.
+    KeyMap& keyMap() { return keyMap_; }
+    // A device key from elsewhere than the keyboard (a game pad): no repeats.
+    void deviceKey(int code, bool down);
+    // A setting: losing the keyboard (another window activated) pauses a running game.
+    void setPauseOnFocusLoss(bool on) { pauseOnFocusLoss_ = on; }
 
     // Right-click menu; the owner of the menu connects it.
     std::function<void(const QPoint& globalPos)> onContextMenu;
@@ -78,7 +86,9 @@ private:
     // The trace the environment asked for, or nullptr.
     const std::unique_ptr<Trace> trace_ = Trace::fromEnvironment(origin_);
     TimerDriver driver_;
+    KeyMap keyMap_;
     KeyRepeatFilter keys_;
+    bool pauseOnFocusLoss_ = false;
     int left_ = device::kInitialLeft;
     int top_ = device::kInitialTop;
     Drag drag_ = Drag::None;

@@ -13,12 +13,16 @@ KeyRepeatFilter::KeyRepeatFilter() {
     });
 }
 
-void KeyRepeatFilter::press(int key, bool /*autoRepeat*/) {
+bool KeyRepeatFilter::press(int key, bool autoRepeat) {
+    // A repeat of a key first pressed in another window (Return held on the
+    // splash window, which PLAY then hides) is not this window's press.
+    if (autoRepeat && !held_.count(key)) return false;
     // A press right after a held-back release of the same key is a repeat:
     // the release never happened for the game.
     pendingRelease_.erase(key);
-    held_.insert(key);
+    const bool first = held_.insert(key).second;
     if (keyDown) keyDown(key);
+    return first;
 }
 
 void KeyRepeatFilter::release(int key, bool autoRepeat) {

@@ -18,7 +18,8 @@ public:
     static constexpr int kHoldBackMs = 8;
 
     KeyRepeatFilter();
-    void press(int key, bool autoRepeat);
+    // True for a real press, false for a repeat (or a key of another window).
+    bool press(int key, bool autoRepeat);
     void release(int key, bool autoRepeat);
     // The window lost the keyboard: every key still down counts as released,
     // so none stays stuck.

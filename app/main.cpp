@@ -2,13 +2,16 @@
 // splash window, then the author window, hidden; then the event loop.
 #include <QApplication>
 
+#include <iostream>
 #include <optional>
 
 #include "app/about_form.h"
 #include "app/command_line.h"
+#include "app/control_settings.h"
 #include "app/device_menu.h"
 #include "app/display_platform.h"
 #include "app/form1.h"
+#include "app/gamepad.h"
 #include "app/message_box_sink.h"
 #include "app/opener.h"
 #include "app/picture_set.h"
@@ -51,10 +54,23 @@ int main(int argc, char* argv[]) {
 
     app::Form1 form1(pictures, game::Collaborators{audio, settings, time, errors});
     form1.create();
+    app::PadMap padButtons;
+    {
+        // The program's own options; their messages are for whoever reads the
+        // terminal, not worth an error box.
+        app::Settings options(app::Settings::userPath(),
+                              [](const std::string& message) { std::cerr << "kestrune: " << message << '\n'; });
+        const auto controls = app::readControlSettings(options, form1.keyMap(), padButtons);
+        form1.logic().setVolume(controls.volume);
+        form1.setPauseOnFocusLoss(controls.pauseOnFocusLoss);
+    }
+
+    app::GamepadDriver pads(padButtons, [&form1](int key, bool down) { form1.deviceKey(key, down); });
 
     app::DesktopOpener opener;
     app::SplashForm splash(pictures.named("Im_Piccina"), opener);
     splash.onPlay = [&form1] { form1.centreOnScreen(); };
+    splash.setKeys(form1.keyMap());
     splash.show();
 
     // The author window belongs to the device window: no taskbar entry of its own.

@@ -2,13 +2,16 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/device_keys.h"
 #include "app/opener.h"
 #include "app/window_font.h"
+#include "game/input.h"
 
 namespace app {
 namespace {
@@ -106,6 +109,11 @@ SplashForm::SplashForm(const QPixmap& picture, Opener& opener)
 void SplashForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     QCoreApplication::quit();
+}
+
+void SplashForm::keyPressEvent(QKeyEvent* event) {
+    if (keys_ && !event->isAutoRepeat() && keys_->deviceKeyCode(event->key()) == game::kVkReturn) return play_->click();
+    QWidget::keyPressEvent(event);
 }
 
 void SplashForm::La_EmailClick() { opener_.openUrl(QUrl(QString::fromUtf8(kMailLink))); }

@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace app {
 
+class KeyMap;
 class Opener;
 
 inline constexpr const char* kMailLink = "mailto:kestrune@example.org";
@@ -27,15 +28,20 @@ public:
 
     QPushButton* playButton() const { return play_; }
 
+    // The keys that press PLAY (the device's Return key: Return, Space).
+    void setKeys(const KeyMap& keys) { keys_ = &keys; }
+
 protected:
     // Closed through the window manager (its close button, Alt+F4) before
     // PLAY, the program would run on with no window: it ends instead. PLAY
     // only hides the window.
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Opener& opener_;
     QPushButton* play_ = nullptr;
+    const KeyMap* keys_ = nullptr;
 };
 
 }  // namespace app

@@ -134,16 +134,8 @@ void DeviceWindow::mouseDown(int x, int y, MouseButton button) {
     if (!item) return;
     captured_ = item;
     const auto& r = lcd::info(*item).rect;
-    const int ix = x - r.left, iy = y - r.top;
-    auto& d = device_;
-    if (isDragArea(*item)) return dragRecord(ix, iy);
-    switch (*item) {
-        case Item::Puls_GameA: return game::Puls_GameAMouseDown(d, button);
-        case Item::Puls_GameB: return game::Puls_GameBMouseDown(d, button);
-        case Item::Puls_Time: return clock_display::Puls_TimeMouseDown(d, button);
-        case Item::Sh_ACL: return game::Sh_ACLMouseDown(d, button);
-        default: return;
-    }
+    if (isDragArea(*item)) return dragRecord(x - r.left, y - r.top);
+    pressItem(*item, button);
 }
 
 void DeviceWindow::mouseMove(int x, int y, bool leftHeld) {
@@ -156,21 +148,128 @@ void DeviceWindow::mouseUp(int x, int y, MouseButton button, bool anyButtonStill
     if (!captured_) return;
     const Item item = *captured_;
     if (!anyButtonStillHeld) captured_.reset();
+    if (item == Item::Im_Front) {
+        if (button == MouseButton::Left && lcd::info(item).rect.contains(x, y) && device_.screen.visible(item))
+            Im_FrontClick();
+        return;
+    }
+    releaseItem(item, button);
+}
+
+void DeviceWindow::pressItem(Item item, MouseButton button) {
     auto& d = device_;
     switch (item) {
-        case Item::Puls_GameA: return game::Puls_GameAMouseUp(d, button);
-        case Item::Puls_GameB: return game::Puls_GameBMouseUp(d, button);
-        case Item::Puls_Time: return clock_display::Puls_TimeMouseUp(d, button);
-        case Item::Sh_ACL: return game::Sh_ACLMouseUp(d, button);
-        case Item::Im_Front:
-            if (button == MouseButton::Left && lcd::info(item).rect.contains(x, y) && device_.screen.visible(item))
-                Im_FrontClick();
+        case Item::Puls_GameA: return game::Puls_GameAMouseDown(d, button);
+        case Item::Puls_GameB: return game::Puls_GameBMouseDown(d, button);
+        case Item::Puls_Time: return clock_display::Puls_TimeMouseDown(d, button);
+        case Item::Sh_ACL: return game::Sh_ACLMouseDown(d, button);
+        // The drawn arrows: a left press is the arrow key's key-down.
+        case Item::Puls_Left:
+            if (button == MouseButton::Left) arrowDown(game::kVkLeft);
+            return;
+        case Item::Puls_Right:
+            if (button == MouseButton::Left) arrowDown(game::kVkRight);
             return;
         default: return;
     }
 }
 
-void DeviceWindow::keyDown(int key) { game::FormKeyDown(device_, key); }
-void DeviceWindow::keyUp(int key) { game::FormKeyUp(device_, key); }
+void DeviceWindow::releaseItem(Item item, MouseButton button) {
+    auto& d = device_;
+    switch (item) {
+        case Item::Puls_GameA: game::Puls_GameAMouseUp(d, button); break;
+        case Item::Puls_GameB: game::Puls_GameBMouseUp(d, button); break;
+        case Item::Puls_Time: clock_display::Puls_TimeMouseUp(d, button); break;
+        case Item::Sh_ACL: game::Sh_ACLMouseUp(d, button); break;
+        case Item::Puls_Left:
+            if (button == MouseButton::Left) game::FormKeyUp(d, game::kVkLeft);
+            break;
+        case Item::Puls_Right:
+            if (button == MouseButton::Left) game::FormKeyUp(d, game::kVkRight);
+            break;
+        default: break;
+    }
+    // The reset hole ends the game, and with it any pause.
+    if (paused_ && !d.state.GameRunning) resumeGame();
+}
+
+namespace {
+
+// The drawn buttons that a key holds down.
+struct KeyButton {
+    int key;
+    Item item;
+};
+constexpr KeyButton kKeyButtons[] = {
+    {game::kVkGameA, Item::Puls_GameA},
+    {game::kVkGameB, Item::Puls_GameB},
+    {game::kVkTime, Item::Puls_Time},
+    {game::kVkReset, Item::Sh_ACL},
+};
+
+std::optional<Item> buttonOfKey(int key) {
+    for (const KeyButton& b : kKeyButtons)
+        if (b.key == key) return b.item;
+    return std::nullopt;
+}
+
+bool isArrow(int key) { return key == game::kVkLeft || key == game::kVkRight; }
+
+}  // namespace
+
+bool DeviceWindow::opened() const { return !device_.screen.visible(Item::Im_Front); }
+
+void DeviceWindow::arrowDown(int key) {
+    // Paused, the game stands as it is: no move, no pressed arrow.
+    if (!paused_) game::FormKeyDown(device_, key);
+}
+
+void DeviceWindow::keyDown(int key) {
+    const bool repeat = !keysDown_.insert(key).second;
+    if (isArrow(key)) return arrowDown(key);
+    game::FormKeyDown(device_, key);  // any other key does nothing there
+    if (repeat) return;
+    if (key == game::kVkPause) return paused_ ? resumeGame() : pauseGame();
+    if (key == game::kVkMute) return toggleMute();
+    if (!opened()) {
+        if (key == game::kVkReturn && device_.screen.visible(Item::Im_Front)) Im_FrontClick();
+        return;
+    }
+    // A button the mouse holds (its picture hidden) is not pressed again.
+    const auto item = buttonOfKey(key);
+    if (!item || !device_.screen.visible(*item)) return;
+    buttonKeys_.insert(key);
+    pressItem(*item, MouseButton::Left);
+}
+
+void DeviceWindow::keyUp(int key) {
+    keysDown_.erase(key);
+    game::FormKeyUp(device_, key);
+    if (buttonKeys_.erase(key)) releaseItem(*buttonOfKey(key), MouseButton::Left);
+}
+
+void DeviceWindow::pauseGame() {
+    if (paused_ || !device_.state.GameRunning) return;
+    paused_ = true;
+    device_.scheduler.pause();
+    device_.sound.pauseAll();
+}
+
+void DeviceWindow::resumeGame() {
+    if (!paused_) return;
+    paused_ = false;
+    device_.scheduler.resume();
+    device_.sound.resumeAll();
+}
+
+void DeviceWindow::setVolume(int percent) {
+    volume_ = percent;
+    if (!muted_) device_.sound.setVolume(volume_);
+}
+
+void DeviceWindow::toggleMute() {
+    muted_ = !muted_;
+    device_.sound.setVolume(muted_ ? 0 : volume_);
+}
 
 }  // namespace device

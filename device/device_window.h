@@ -4,6 +4,7 @@
 // they land on. The Qt window only draws what `screen()` holds and forwards
 // its events here.
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "game/device.h"
@@ -73,8 +74,26 @@ public:
     // The item pressed is one by which the window is dragged.
     bool capturedDragArea() const;
 
+    // Key events with the device's key codes (game/input.h); a key held
+    // down repeats its key-down. The arrows go to the game's own key
+    // handlers, repeats and all. The other keys act once per press: the
+    // button keys hold their button as the left mouse button does (press on
+    // key-down, release on key-up), Return opens the closed case, and the
+    // pause and mute keys switch.
     void keyDown(int key);
     void keyUp(int key);
+
+    // The program's pause: only a running game pauses. Every timer but the
+    // clock stops where it is and the sounds wait; the boats stay put. A
+    // reset ends the pause with the game.
+    void pauseGame();
+    void resumeGame();
+    bool gamePaused() const { return paused_; }
+
+    // Loudness 0..100 of every channel; muting silences them and keeps it.
+    void setVolume(int percent);
+    void toggleMute();
+    bool muted() const { return muted_; }
 
 private:
     game::Device device_;
@@ -85,8 +104,19 @@ private:
     void bindTimers();
     void dragRecord(int x, int y);
     void dragMove(int x, int y);
+    // What a press and a release of an item do, by mouse or by key.
+    void pressItem(lcd::Item item, game::MouseButton button);
+    void releaseItem(lcd::Item item, game::MouseButton button);
+    void arrowDown(int key);
+    bool opened() const;
     WindowHost& host_;
     std::optional<lcd::Item> captured_;
+    // Keys down, to tell a press from its repeats; of them, those holding a button.
+    std::set<int> keysDown_;
+    std::set<int> buttonKeys_;
+    bool paused_ = false;
+    bool muted_ = false;
+    int volume_ = 100;
 };
 
 }  // namespace device

@@ -10,4 +10,14 @@ inline constexpr int kVkLeft = 37;
 inline constexpr int kVkRight = 39;
 inline constexpr int kVkOther = 0;
 
+// Keys that work the drawn buttons and the program, beside the arrows. The
+// codes are the virtual keys of their default keys; the user may bind others.
+inline constexpr int kVkReturn = 13;  // PLAY on the splash; opens the closed case
+inline constexpr int kVkPause = 19;
+inline constexpr int kVkGameA = 'A';
+inline constexpr int kVkGameB = 'B';
+inline constexpr int kVkMute = 'M';
+inline constexpr int kVkReset = 'R';
+inline constexpr int kVkTime = 'T';
+
 }  // namespace game

@@ -32,7 +32,10 @@ struct Timers {
           Timer_Miss3(s, "Timer_Miss3", 450),
           Timer_Chance(s, "Timer_Chance", 3700),
           TimerBlink(s, "TimerBlink", 800),
-          Timer_Clock(s, "Timer_Clock", platform::kNextOpportunity) {}
+          Timer_Clock(s, "Timer_Clock", platform::kNextOpportunity) {
+        // A paused game stops the device's timers, but the time of day goes on.
+        Timer_Clock.setKeepsRunning(true);
+    }
 
     // The game tick: smoke, shark, one column (tick.cpp).
     platform::Timer TimerGioco;

@@ -39,8 +39,24 @@ A game in progress is abandoned.</td></tr>
 <tr><td><b>Left arrow</b> key</td><td>Moves the boat (both boats in Game A) one place to the left.</td></tr>
 <tr><td><b>Right arrow</b> key</td><td>Moves the boat (both boats in Game A) one place to the right.</td></tr>
 </table>
-<p>The drawn buttons are worked with the mouse; the boats only with the arrow keys
-of the keyboard. The round buttons on the case move as the keys are pressed.</p>
+<p>The drawn buttons are worked with the mouse, and each has its key too: holding the
+key holds the button. The round buttons on the case move as the arrow keys are
+pressed, and a click on them moves the boats as well.</p>
+<table class="keys" cellspacing="0" cellpadding="4">
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td>Return, Space</td><td>PLAY on the first window; opens the closed case.</td></tr>
+<tr><td>A, B</td><td>GAME A, GAME B.</td></tr>
+<tr><td>T</td><td>TIME.</td></tr>
+<tr><td>R</td><td>ACL, the reset hole.</td></tr>
+<tr><td>P or Pause</td><td>Pauses a running game; pressed again, the game goes on where it stopped.
+The clock is never paused.</td></tr>
+<tr><td>M</td><td>Turns the sound off and on again.</td></tr>
+</table>
+<p>A game pad works too, plugged in at any time: the d-pad or the left stick left and
+right move the boats, the south button (A) is GAME A, the east button (B) GAME B, the
+west button (X) TIME, and Start pauses. The keys, the pad's buttons, the volume and
+whether a game pauses when another window is chosen are settings, kept in
+<code>~/.config/Quillmere/Kestrune.conf</code>.</p>
 
 <h2>How to play</h2>
 <p>People leap from the ship one after another and fall down the four columns

@@ -13,20 +13,51 @@ Timer::Timer(TimerScheduler& scheduler, std::string name, int interval)
 void Timer::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (on) due_ = scheduler_.now() + interval_;
+    if (!on) return;
+    due_ = scheduler_.now() + interval_;
+    rest_ = interval_;
 }
 
 void Timer::setInterval(int ms) {
     assert(ms > 0);
     if (ms == interval_) return;
     interval_ = ms;
-    if (enabled_) due_ = scheduler_.now() + interval_;
+    if (!enabled_) return;
+    due_ = scheduler_.now() + interval_;
+    rest_ = interval_;
+}
+
+void Timer::pause() {
+    if (paused_) return;
+    paused_ = true;
+    // A real-time driver may pause a timer a little after it fell due: it
+    // then fires at once on resuming.
+    rest_ = due_ > scheduler_.now() ? due_ - scheduler_.now() : 0;
+}
+
+void Timer::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    due_ = scheduler_.now() + rest_;
+}
+
+void TimerScheduler::pause() {
+    if (paused_) return;
+    paused_ = true;
+    for (Timer* t : timers_)
+        if (!t->keepsRunning_) t->pause();
+}
+
+void TimerScheduler::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    for (Timer* t : timers_) t->resume();
 }
 
 bool TimerScheduler::nextDue(Millis& at) const {
     bool any = false;
     for (const Timer* t : timers_) {
-        if (t->enabled_ && (!any || t->due_ < at)) {
+        if (t->enabled_ && !t->paused_ && (!any || t->due_ < at)) {
             at = t->due_;
             any = true;
         }
@@ -39,7 +70,7 @@ void TimerScheduler::runUntil(Millis until, Catchup mode) {
     for (;;) {
         Timer* next = nullptr;
         for (Timer* t : timers_) {
-            if (t->enabled_ && t->due_ <= until && (!next || t->due_ < next->due_)) next = t;
+            if (t->enabled_ && !t->paused_ && t->due_ <= until && (!next || t->due_ < next->due_)) next = t;
         }
         if (!next) break;
         const Millis nominal = next->due_;

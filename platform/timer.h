@@ -35,13 +35,25 @@ public:
     void setInterval(int ms);
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
 
+    // A paused timer keeps the rest of its period and fires nothing; resumed,
+    // it fires when that rest has run out. Enabling it or giving it a new
+    // interval while paused makes the rest a whole period, as it would
+    // running. A timer that keeps running fires through its scheduler's pause.
+    bool paused() const { return paused_; }
+    void setKeepsRunning(bool on) { keepsRunning_ = on; }
+
 private:
     friend class TimerScheduler;
+    void pause();
+    void resume();
     TimerScheduler& scheduler_;
     std::string name_;
     int interval_;
     bool enabled_ = false;
+    bool paused_ = false;
+    bool keepsRunning_ = false;
     Millis due_ = 0;
+    Millis rest_ = 0;  // while paused
     std::function<void()> handler_;
 };
 
@@ -71,12 +83,19 @@ public:
 
     const std::vector<Timer*>& timers() const { return timers_; }
 
+    // Stops every timer where it is, but those that keep running; resume
+    // lets each run the rest of its period from the moment of resuming.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
+
 private:
     friend class Timer;
     void add(Timer* t) { timers_.push_back(t); }
     std::vector<Timer*> timers_;
     Millis now_ = 0;
     bool firing_ = false;
+    bool paused_ = false;
 };
 
 // The tests' clock: time moves only when told to.

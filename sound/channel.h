@@ -28,6 +28,11 @@ public:
     // True once the machine turned out to have no usable sound device: the
     // program then goes on silent, and the channels need not say so again.
     virtual bool deviceUnavailable() const { return false; }
+    // Every slot at once: a paused game's sounds wait where they are and go on
+    // from there; the loudness of every slot, 0 (silent) to 100 (full).
+    virtual void pauseAll() {}
+    virtual void resumeAll() {}
+    virtual void setVolume(int /*percent*/) {}
 };
 
 class Channel {

@@ -32,6 +32,11 @@ public:
 
     // The beep of falling column c = 2..5.
     Channel& Beep(int c);
+
+    // Not the device's own: the program's pause and volume, for all five.
+    void pauseAll() { backend_.pauseAll(); }
+    void resumeAll() { backend_.resumeAll(); }
+    void setVolume(int percent) { backend_.setVolume(percent); }
 };
 
 // Every channel with the file it is given at start-up, in table order: what

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 
@@ -105,6 +106,7 @@ std::optional<std::string> MixerBackend::openDevice() {
     // Beyond the allocated channels a play does nothing and reports nothing.
     Mix_AllocateChannels(kChannelCount);
     deviceOpen_ = true;
+    setVolume(volume_);
     pausableDevice_ = findMixerDevice();
     if (pausableDevice_ != 0) {
         hookDevice.store(pausableDevice_);
@@ -160,6 +162,27 @@ void MixerBackend::stop(int slot) {
     if (!validSlot(slot) || !chunks_[slot]) return;
     DeviceAccess access(pausableDevice_, parker_.get());
     Mix_HaltChannel(slot);
+}
+
+void MixerBackend::pauseAll() {
+    if (!deviceOpen_) return;
+    DeviceAccess access(pausableDevice_, parker_.get());
+    Mix_Pause(-1);
+    if (pausableDevice_ != 0) SDL_PauseAudioDevice(pausableDevice_, 1);
+}
+
+void MixerBackend::resumeAll() {
+    if (!deviceOpen_) return;
+    DeviceAccess access(pausableDevice_, parker_.get());
+    Mix_Resume(-1);
+    bool anyPlaying = false;
+    for (int slot = 0; slot < kChannelCount; ++slot) anyPlaying = anyPlaying || Mix_Playing(slot);
+    if (anyPlaying && pausableDevice_ != 0) SDL_PauseAudioDevice(pausableDevice_, 0);
+}
+
+void MixerBackend::setVolume(int percent) {
+    volume_ = std::clamp(percent, 0, 100);
+    if (deviceOpen_) Mix_Volume(-1, volume_ * MIX_MAX_VOLUME / 100);
 }
 
 bool MixerBackend::playing(int slot) const { return validSlot(slot) && chunks_[slot] && Mix_Playing(slot); }

@@ -50,6 +50,10 @@ public:
     void play(int slot) override;
     void stop(int slot) override;
     bool deviceUnavailable() const override { return deviceError_.has_value(); }
+    // Paused, the device rests as when every channel is silent.
+    void pauseAll() override;
+    void resumeAll() override;
+    void setVolume(int percent) override;
 
     bool playing(int slot) const;
     bool devicePaused() const;
@@ -57,6 +61,7 @@ public:
 private:
     Options options_;
     bool deviceOpen_ = false;
+    int volume_ = 100;
     std::optional<std::string> deviceError_;
     // 0 when the mixer's device could not be identified: it then just runs.
     unsigned pausableDevice_ = 0;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/about_form.h"
+#include "app/device_keys.h"
 #include "app/splash_form.h"
 #include "recording_opener.h"
 
@@ -150,4 +151,23 @@ TEST(AuthorWindow, LaidOutAsDesignedWithValuesEndingAtOneEdge) {
     EXPECT_EQ(shot.pixelColor(9, 40), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(100, 92), QColor(0x80, 0x80, 0x80));
     EXPECT_EQ(shot.pixelColor(264, 40), QColor(0x80, 0x80, 0x80));
+}
+
+TEST(SplashWindow, ReturnOrSpacePressesPlayOncePerPress) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+        testing_support::RecordingOpener opener;
+        app::KeyMap keys;
+        app::SplashForm splash(QPixmap(), opener);
+        splash.setKeys(keys);
+        int plays = 0;
+        splash.onPlay = [&] { ++plays; };
+        splash.show();
+        QTest::keyPress(&splash, Qt::Key_A);
+        EXPECT_TRUE(splash.isVisible()) << key;
+        QTest::simulateEvent(&splash, true, key, Qt::NoModifier, QString(), true);  // a repeat of a key held elsewhere
+        EXPECT_EQ(plays, 0) << key;
+        QTest::keyClick(&splash, key);
+        EXPECT_EQ(plays, 1) << key;
+        EXPECT_FALSE(splash.isVisible()) << key;
+    }
 }

@@ -125,6 +125,23 @@ TEST(DeviceMenu, FunctionKeysOnTheDeviceWindowOpenTheSideFiles) {
                                                         "start " + p.inDir("Manual.EXE") + " in " + p.dir.path()}));
 }
 
+TEST(DeviceMenu, AHeldShortcutKeyRunsItsCommandOnce) {
+    Program p;
+    p.dir.write("Manual.EXE", "#!/bin/sh\n", true);
+    QTest::keyPress(p.form.get(), Qt::Key_F4);
+    // Repeats flagged as such, then as X11 may give them: unflagged release/press pairs.
+    for (int i = 0; i < 10; ++i) QTest::simulateEvent(p.form.get(), true, Qt::Key_F4, Qt::NoModifier, QString(), true);
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyRelease(p.form.get(), Qt::Key_F4);
+        QTest::keyPress(p.form.get(), Qt::Key_F4);
+    }
+    QTest::keyRelease(p.form.get(), Qt::Key_F4);
+    QTest::qWait(50);
+    EXPECT_EQ(p.opener.calls.size(), 1u);
+    p.key(Qt::Key_F4);  // the next press runs it again
+    EXPECT_EQ(p.opener.calls.size(), 2u);
+}
+
 TEST(DeviceMenu, MissingSideFilesChangeNothingInTheProgram) {
     Program p;
     QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Im_Front));

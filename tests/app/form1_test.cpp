@@ -136,3 +136,20 @@ TEST(Form1Window, ABlankDigitSlotDrawsNothingAlthoughVisible) {
                       screenPic.pixel(slot.left - scr.left + x, slot.top - scr.top + y));
     QTest::mouseRelease(w.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));
 }
+
+TEST(Form1Window, LosingTheKeyboardPausesARunningGameOnlyWhenSetTo) {
+    for (bool setting : {false, true}) {
+        Window w;
+        w.form->setPauseOnFocusLoss(setting);
+        w.form->centreOnScreen();
+        w.form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.form.get()));
+        w.openCase();
+        w.click(Item::Puls_GameB);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_EQ(w.form->logic().gamePaused(), setting) << setting;
+    }
+}

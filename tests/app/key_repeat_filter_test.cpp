@@ -40,6 +40,16 @@ TEST(KeyRepeatFilter, AHeldKeyGivesRepeatedDownsAndOneUp) {
     EXPECT_EQ(r.events, (std::vector<std::string>{d, d, d, u}));
 }
 
+TEST(KeyRepeatFilter, RepeatsOfAKeyPressedInAnotherWindowAreNotItsPresses) {
+    Recorded r;
+    // Return held on the splash window: its repeats reach the device window.
+    r.filter.press(Qt::Key_Return, true);
+    r.filter.press(Qt::Key_Return, true);
+    r.filter.release(Qt::Key_Return, false);
+    r.settle();
+    EXPECT_TRUE(r.events.empty());
+}
+
 TEST(KeyRepeatFilter, LosingTheFocusReleasesEveryHeldKey) {
     Recorded r;
     r.filter.press(Qt::Key_Left, false);
@@ -53,9 +63,28 @@ TEST(KeyRepeatFilter, LosingTheFocusReleasesEveryHeldKey) {
     EXPECT_EQ(r.events.size(), 4u);
 }
 
-TEST(DeviceKeyCode, ArrowsAreTheCodesTheGameTestsAndAnyOtherKeyIsNone) {
-    EXPECT_EQ(app::deviceKeyCode(Qt::Key_Left), 37);
-    EXPECT_EQ(app::deviceKeyCode(Qt::Key_Right), 39);
-    for (int other : {Qt::Key_A, Qt::Key_F1, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Space})
-        EXPECT_EQ(app::deviceKeyCode(other), game::kVkOther) << other;
+TEST(KeyMap, TheDefaultKeysGiveTheCodesTheDeviceTestsAndAnyOtherKeyNone) {
+    const app::KeyMap keys;
+    const std::pair<int, int> table[] = {
+        {Qt::Key_Left, 37},           {Qt::Key_Right, 39},          {Qt::Key_A, game::kVkGameA},
+        {Qt::Key_B, game::kVkGameB},  {Qt::Key_T, game::kVkTime},   {Qt::Key_R, game::kVkReset},
+        {Qt::Key_P, game::kVkPause},  {Qt::Key_Pause, game::kVkPause}, {Qt::Key_M, game::kVkMute},
+        {Qt::Key_Return, game::kVkReturn}, {Qt::Key_Enter, game::kVkReturn}, {Qt::Key_Space, game::kVkReturn},
+    };
+    for (auto [qtKey, code] : table) EXPECT_EQ(keys.deviceKeyCode(qtKey), code) << qtKey;
+    for (int other : {Qt::Key_F1, Qt::Key_Escape, Qt::Key_Up, Qt::Key_C})
+        EXPECT_EQ(keys.deviceKeyCode(other), game::kVkOther) << other;
+}
+
+TEST(KeyMap, ABindingReplacesTheDefaultKeysAndABadOneChangesNothing) {
+    app::KeyMap keys;
+    EXPECT_EQ(keys.bind("GameA", {"F5", "Z"}), "");
+    EXPECT_EQ(keys.deviceKeyCode(Qt::Key_F5), game::kVkGameA);
+    EXPECT_EQ(keys.deviceKeyCode(Qt::Key_Z), game::kVkGameA);
+    EXPECT_EQ(keys.deviceKeyCode(Qt::Key_A), game::kVkOther);
+    EXPECT_EQ(keys.bind("Pause", {"Ctrl+P"}), "Pause: not a key: Ctrl+P");
+    EXPECT_EQ(keys.bind("Pause", {"Nonsense"}), "Pause: not a key: Nonsense");
+    EXPECT_EQ(keys.bind("Pause", {}), "Pause: no key");
+    EXPECT_EQ(keys.bind("Jump", {"J"}), "no such key: Jump");
+    EXPECT_EQ(keys.deviceKeyCode(Qt::Key_P), game::kVkPause);
 }

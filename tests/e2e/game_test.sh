@@ -8,16 +8,8 @@ runtime=$1 pictures=$2
 e2e_start_xvfb
 read -r form fx fy < <(e2e_open_device "$runtime")
 shot="$E2E_TMP/game.png"
-lit() {  # component left top: is its first ink pixel dark on the last screenshot?
-  local ix iy
-  read -r ix iy < <(e2e_first_ink "$pictures/$1.bmp")
-  e2e_is_dark "$(e2e_pixel "$shot" $((fx + $2 + ix)) $((fy + $3 + iy)))"
-}
-score() {
-  local s="" slot
-  for slot in 113 133 147; do s+=$(e2e_read_digit "$shot" "$pictures" $((fx + slot)) $((fy + 83))); done
-  echo "$s"
-}
+lit() { e2e_lit "$shot" "$pictures" "$fx" "$fy" "$@"; }  # component left top, on the last screenshot
+score() { e2e_digits "$shot" "$pictures" "$fx" "$fy" 113 133 147; }
 
 xdotool windowfocus --sync "$form" 2>/dev/null || true
 e2e_click $((fx + 501)) $((fy + 293))   # Game B: the boat at 4, a person at the top of column 5

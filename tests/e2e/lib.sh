@@ -128,6 +128,23 @@ e2e_read_digit() {
   if ! grep -q '#' <<<"$seen"; then echo "_"; else echo "?"; fi
 }
 
+# Whether a segment is lit in a screenshot of the device window at fx, fy:
+# its first ink pixel is dark there.
+e2e_lit() {  # screenshot pictures-dir fx fy component left top
+  local ix iy
+  read -r ix iy < <(e2e_first_ink "$2/$5.bmp")
+  e2e_is_dark "$(e2e_pixel "$1" $(($3 + $6 + ix)) $(($4 + $7 + iy)))"
+}
+
+# The digits the device window at fx, fy shows in the slots starting at the
+# given lefts (the four are 99 113 133 147), "_" for a blank slot.
+e2e_digits() {  # screenshot pictures-dir fx fy slot-left...
+  local shot=$1 pictures=$2 fx=$3 fy=$4 s="" slot
+  shift 4
+  for slot in "$@"; do s+=$(e2e_read_digit "$shot" "$pictures" $((fx + slot)) $((fy + 83))); done
+  echo "$s"
+}
+
 # Starts the program as e2e_start_program does and opens the device: prints
 # the device window's "id x y".
 e2e_open_device() {

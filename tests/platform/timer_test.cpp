@@ -136,3 +136,48 @@ TEST(Timer, RealTimeDriverFiresALateTimerOnceAndKeepsItsPhase) {
     ASSERT_TRUE(s.nextDue(next));
     EXPECT_EQ(next, 400);
 }
+
+TEST(SchedulerPause, EachTimerKeepsTheRestOfItsPeriodAndTheOnesThatKeepRunningFireOn) {
+    Clocked c;
+    Timer tick(c.scheduler, "Tick", 170);
+    Timer oneShot(c.scheduler, "OneShot", 350);
+    Timer clock(c.scheduler, "Clock", 1000);
+    clock.setKeepsRunning(true);
+    for (Timer* t : {&tick, &oneShot, &clock}) {
+        c.record(*t);
+        t->setEnabled(true);
+    }
+    c.clock.advance(300);  // Tick@170; 40 left of its period, 50 of OneShot's
+    c.scheduler.pause();
+    EXPECT_TRUE(tick.paused());
+    EXPECT_FALSE(clock.paused());
+    c.clock.advance(5000);
+    c.scheduler.pause();  // a second pause changes nothing
+    platform::Millis next = 0;
+    ASSERT_TRUE(c.scheduler.nextDue(next));
+    EXPECT_EQ(next, 6000) << "only the timer that keeps running is due while paused";
+    c.scheduler.resume();  // at 5300
+    c.clock.advance(220);
+    EXPECT_EQ(c.fired, (std::vector<std::string>{"Tick@170", "Clock@1000", "Clock@2000", "Clock@3000", "Clock@4000",
+                                                 "Clock@5000", "Tick@5340", "OneShot@5350", "Tick@5510"}));
+}
+
+TEST(SchedulerPause, EnablingOrRetimingDuringThePauseGivesAWholePeriodFromTheResume) {
+    Clocked c;
+    Timer enabledLate(c.scheduler, "Late", 100);
+    Timer retimed(c.scheduler, "Retimed", 90);
+    Timer stopped(c.scheduler, "Stopped", 50);
+    for (Timer* t : {&enabledLate, &retimed, &stopped}) c.record(*t);
+    retimed.setEnabled(true);
+    stopped.setEnabled(true);
+    c.clock.advance(30);
+    c.scheduler.pause();
+    enabledLate.setEnabled(true);
+    retimed.setInterval(140);
+    stopped.setEnabled(false);
+    c.clock.advance(1000);
+    EXPECT_TRUE(c.fired.empty());
+    c.scheduler.resume();  // at 1030
+    c.clock.advance(150);
+    EXPECT_EQ(c.fired, (std::vector<std::string>{"Late@1130", "Retimed@1170"}));
+}

@@ -112,5 +112,46 @@ TEST_F(Listening, TheIdleDeviceIsPausedAndAPlayResumesItBeforeReturning) {
     EXPECT_EQ(rampPieces(listen()).size(), 4u);
 }
 
+TEST_F(Listening, PausedSoundsWaitWithTheDeviceAtRestAndGoOnWhereTheyStopped) {
+    const int frames = 300 * kFramesPerMs;
+    sound("BEEP2.WAV", ramp(frames));
+    sound::openAtStartUp(ch());
+    errors.texts.clear();  // the other sounds are missing
+    ch().MPlayer_Beep2.play();
+    hear(30);
+    ch().pauseAll();
+    EXPECT_TRUE(backend->devicePaused());
+    hear(400);  // longer than the sound: it must not end meanwhile
+    EXPECT_TRUE(backend->playing(0));
+    ch().resumeAll();
+    EXPECT_FALSE(backend->devicePaused());
+    waitUntilSilent();
+    // The ramp once, whole: at most cut in two by the pause, the second part
+    // going on from the sample after the first.
+    const Pieces heard = rampPieces(listen());
+    ASSERT_FALSE(heard.empty());
+    ASSERT_LE(heard.size(), 2u);
+    EXPECT_EQ(heard.front().first, 1);
+    EXPECT_EQ(heard.back().last, frames);
+    if (heard.size() == 2) {
+        EXPECT_EQ(heard[1].first, heard[0].last + 1);
+    }
+}
+
+TEST_F(Listening, TheVolumeScalesEveryChannelAndZeroSilencesThem) {
+    const std::int16_t levels[] = {1000, 0, 0, 0, 0};
+    fiveSoundsAt(*this, 60 * kFramesPerMs, levels);
+    backend->setVolume(50);  // before the device opens: kept for it
+    sound::openAtStartUp(ch());
+    ch().MPlayer_Beep2.play();
+    waitUntilSilent();
+    ch().setVolume(0);
+    ch().MPlayer_Beep2.play();
+    waitUntilSilent();
+    const auto heard = listen();
+    EXPECT_EQ(*std::max_element(heard.begin(), heard.end()), 500);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), 500), 60 * kFramesPerMs) << "the muted play is silent";
+}
+
 }  // namespace
 }  // namespace sound_test

@@ -17,11 +17,15 @@ public:
     void play(int slot) override;
     void stop(int slot) override;
     bool deviceUnavailable() const override { return noDevice; }
+    void pauseAll() override { log.push_back("pause all"); }
+    void resumeAll() override { log.push_back("resume all"); }
+    void setVolume(int percent) override { log.push_back("volume " + std::to_string(percent)); }
     bool noDevice = false;
 
     // Paths whose open fails, with the text the failure carries.
     std::map<std::string, std::string> failing;
-    // "play MPlayer_Beep5", "open MPlayer_Miss ./SOUND/MISS.WAV", "stop ...", "close ..."
+    // "play MPlayer_Beep5", "open MPlayer_Miss ./SOUND/MISS.WAV", "stop ...", "close ...",
+    // "pause all", "resume all", "volume 40"
     std::vector<std::string> log;
     // Only the plays, as channel names, or as "MPlayer_Miss:MISS.WAV" for the switched channel.
     std::vector<std::string> plays() const;

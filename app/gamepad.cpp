@@ -1,0 +1,131 @@
+#include "app/gamepad.h"
+
+#include <QFileSystemWatcher>
+
+#include <SDL.h>
+
+#include "app/device_keys.h"
+#include "game/input.h"
+
+namespace app {
+namespace {
+
+// The stick counts as pushed past the first mark and as back once inside the
+// second, so a stick resting near the mark does not chatter.
+constexpr int kStickPushed = 16000;
+constexpr int kStickBack = 8000;
+
+}  // namespace
+
+PadMap::PadMap() {
+    for (const DeviceKey& key : deviceKeys()) {
+        std::vector<int> buttons;
+        for (const char* name : key.defaultPadButtons) buttons.push_back(SDL_GameControllerGetButtonFromString(name));
+        buttons_.push_back(std::move(buttons));
+    }
+}
+
+int PadMap::deviceKeyCode(int sdlButton) const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        for (int b : buttons_[i])
+            if (b == sdlButton) return deviceKeys()[i].code;
+    return game::kVkOther;
+}
+
+std::string PadMap::bind(const std::string& name, const QStringList& buttons) {
+    const int index = deviceKeyIndex(name);
+    if (index < 0) return "no such key: " + name;
+    std::vector<int> bound;
+    for (const QString& text : buttons) {
+        const int b = SDL_GameControllerGetButtonFromString(text.trimmed().toUtf8().constData());
+        if (b == SDL_CONTROLLER_BUTTON_INVALID) return name + ": not a pad button: " + text.toStdString();
+        bound.push_back(b);
+    }
+    if (bound.empty()) return name + ": no button";
+    buttons_[static_cast<std::size_t>(index)] = std::move(bound);
+    return {};
+}
+
+struct Gamepads::Pad {
+    SDL_GameController* controller = nullptr;
+    int stick = 0;  // -1 left, +1 right, 0 neither
+};
+
+Gamepads::Gamepads(const PadMap& map) : map_(map) {
+    // As for the sound: SDL would otherwise take over SIGINT and SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+Gamepads::~Gamepads() {
+    for (auto& [id, pad] : pads_) {
+        SDL_GameControllerClose(pad->controller);
+        delete pad;
+    }
+    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void Gamepads::poll(const KeyEvent& event) {
+    if (!started_) return;
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_CONTROLLERDEVICEADDED, SDL_CONTROLLERDEVICEREMOVED) > 0) {
+        if (e.type == SDL_CONTROLLERDEVICEADDED) {
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+                const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+                if (pads_.count(id)) SDL_GameControllerClose(c);
+                else pads_[id] = new Pad{c};
+            }
+        } else if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+            SDL_GameControllerClose(it->second->controller);
+            delete it->second;
+            pads_.erase(it);
+        }
+    }
+    // The state is read below; the events themselves are not needed.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    std::set<int> held;
+    for (auto& [id, pad] : pads_) {
+        for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+            const int key = map_.deviceKeyCode(b);
+            if (key != game::kVkOther && SDL_GameControllerGetButton(pad->controller, static_cast<SDL_GameControllerButton>(b)))
+                held.insert(key);
+        }
+        const int x = SDL_GameControllerGetAxis(pad->controller, SDL_CONTROLLER_AXIS_LEFTX);
+        if (x <= -kStickPushed) pad->stick = -1;
+        else if (x >= kStickPushed) pad->stick = +1;
+        else if (x > -kStickBack && x < kStickBack) pad->stick = 0;
+        if (pad->stick != 0) held.insert(pad->stick < 0 ? game::kVkLeft : game::kVkRight);
+    }
+    for (int key : held_)
+        if (!held.count(key)) event(key, false);
+    for (int key : held)
+        if (!held_.count(key)) event(key, true);
+    held_ = std::move(held);
+}
+
+GamepadDriver::GamepadDriver(const PadMap& map, Gamepads::KeyEvent event) : pads_(map), event_(std::move(event)) {
+    timer_.setInterval(kPollMs);
+    connect(&timer_, &QTimer::timeout, this, &GamepadDriver::poll);
+    // A pad plugged in makes a device node there; SDL may see it a moment
+    // later, once the system has set it up, so it is asked again shortly.
+    watcher_ = new QFileSystemWatcher(this);
+    if (watcher_->addPath(QStringLiteral("/dev/input"))) {
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+            poll();
+            for (int ms : {250, 1000}) QTimer::singleShot(ms, this, &GamepadDriver::poll);
+        });
+    }
+    poll();
+}
+
+GamepadDriver::~GamepadDriver() = default;
+
+void GamepadDriver::poll() {
+    pads_.poll(event_);
+    if (pads_.anyAttached() && !timer_.isActive()) timer_.start();
+    if (!pads_.anyAttached()) timer_.stop();
+}
+
+}  // namespace app
