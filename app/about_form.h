@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The author window: a framed photograph and five captions with their values.
 // It is made once; closing it only hides it, and About shows the same window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own command-line options, read before anything of Qt is
 // made: --help and --version answer without a display, and a mistyped option

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of the controls: the keys, the volume and the pause when the
 // device window loses the keyboard, read from the settings file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard as the device knows it: the toolkit's keys translated, once, at
 // the edge, into the key codes the device's handlers test (game/input.h). Every

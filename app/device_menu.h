@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device window's pop-up menu: the author window, the two text files, the
 // manual program and Exit. Its shortcut keys work while the device window is

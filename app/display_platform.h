@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windowing platform the program asks Qt for, and a clear word when there
 // is none. Both act before the application object exists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device window: draws what the device's screen holds and forwards mouse
 // and key events to it. It keeps no game state of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game controllers through SDL's game controller API, their buttons and stick
 // turned into the device's key codes (game/input.h): the d-pad and the left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JPEG decoding through libjpeg with an error manager that returns instead of
 // ending the program, so a corrupt picture is reported and the program goes on.

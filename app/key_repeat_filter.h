@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the toolkit's key events into what a held key gives the game: one
 // key-down, further key-downs for the automatic repeats, and one key-up when

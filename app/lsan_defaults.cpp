@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built into the sanitized program only. Its leak stacks run through system
 // libraries built without frame pointers (libdbus), where the fast unwinder
 // stops, so a suppression in tests/sanitizer/lsan.supp could not name the frame

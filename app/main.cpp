@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the device window first (it is the main window), then the
 // splash window, then the author window, hidden; then the event loop.
 #include <QApplication>

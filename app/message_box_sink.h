@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The error box. Shown after the failing handler has returned (never as a
 // modal loop inside it, where timers would run handlers within the handler),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening links, documents and programs on the user's desktop. The menu and
 // the splash window talk to this interface, so the tests can see what would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every picture of the windows, decoded once at start-up into the form the
 // painter draws fastest. A picture that cannot be loaded is listed in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-shot alarm at a point of the monotonic clock, kept to within the
 // kernel's timer slack (tens of microseconds). A QTimer counts whole

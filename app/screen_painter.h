@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws what a device screen shows: every visible item in drawing order, a
 // digit slot as the glyph it was given. Anything that pictures the device

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own settings file, apart from the high-score file:
 // ${XDG_CONFIG_HOME:-$HOME/.config}/Quillmere/Kestrune.conf, in Qt's INI

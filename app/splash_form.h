@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first window the user sees: the program's name and version, two links,
 // and PLAY, which brings the device window on screen.

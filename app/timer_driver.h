@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the device's timers in real time: one alarm armed at the earliest
 // deadline, to the microsecond, so nothing runs while no timer is due and

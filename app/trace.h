@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A record of what the program does and when, for measuring it: every timer
 // firing against its nominal due time, every key and mouse event, every

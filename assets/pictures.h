@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictures, embedded at build time. The files are made by the
 // artwork generator (tools/artgen) and named after their components.

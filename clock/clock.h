@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Outside a game the device is a clock; holding Time shows the alarm time.
 #include "game/device.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device window without its toolkit: start-up, opening the case,
 // dragging, and routing mouse and key events to the handlers of the items

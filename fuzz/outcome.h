@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // libjpeg, Qt's image readers and SDL_mixer come from the system and are not
 // instrumented, so the fuzzer cannot see which paths an input takes through

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short fuzz run of every target: builds them with clang in their own build
 # folder and runs each from its seed corpus for FUZZ_SECONDS (default 15).
 # Any crash, leak, undefined behaviour, hang or runaway allocation fails the

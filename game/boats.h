@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arrow keys move the boats with their passengers.
 #include "game/device.h"

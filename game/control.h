@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting, setting up and stopping games: the Game A and Game B buttons, the
 // reset hole, and the set-up of play.

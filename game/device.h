@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device object: everything the device window holds. Every handler and
 // procedure of the game works on it; it reaches the outside world only through

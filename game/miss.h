@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shark's chase after a miss, the sinking, and game over.
 #include "game/device.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every shown score passes through Trasforma_Score: the cap at 999, the
 // digits, the speed levels and the 300-point bonus.

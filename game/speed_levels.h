@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ten speed levels: the tick's interval and, at three levels, the odds
 // of a new person. Every ten points the next level is entered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game state shared by the whole engine. Zero (false) at program start;
 // the creation handler then sets the flags and GameMode and reads the high scores.

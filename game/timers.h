@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device window's eleven timers with their design intervals, in table
 // order (which also breaks ties between timers due at the same millisecond),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Boats at the shores hand their passengers over one at a time.
 #include "game/device.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every picture of the device window, in drawing order: a later item is
 // drawn over an earlier one. The enumerators are the component names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the device window shows: the visible flag of every item and the glyph
 // assigned to each digit slot. A segment's visible flag is the only record of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tables through which the game addresses the segments. Each index runs
 // exactly over its stated range; any other index is a programming error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual program: started by the simulator's menu from the same folder,
 // or on its own.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The manual's pages as rich text. Pictures are named "scene:<name>" and
 // "detail:<name>"; the window supplies them.

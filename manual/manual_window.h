@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The manual: one scrolling page of text with pictures of the device drawn
 // from the program's own artwork.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device screens the manual shows, set up segment by segment as the game
 // would have lit them.

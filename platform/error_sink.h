@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where platform failures go (a sound file that cannot be opened, a bad store
 // value, a failed write). The program's sink shows the error box after the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's shared pseudo-random generator. Its exact sequence matters: the
 // spawns and the smoke follow from it, so it is a 32-bit linear congruential

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time of day, injectable so that the rules never read the wall clock
 // themselves: the clock display uses local time, the spawn reseed UTC.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Timers with the rules the game was written against: enabling an enabled
 // timer or setting the interval it already has changes nothing; a different

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program alone (no tests), and starts
 # the simulator in its runtime folder, where it finds its sounds and side
 # files. Arguments go to the program.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing (Debian 12 packages) and builds the simulator.
 # Usage: scripts/setup.sh [--program] [build-dir]   (default: build)
 #   --program  only what the program needs: the packages that build and run

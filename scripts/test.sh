@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: once as built, once
 # more built with AddressSanitizer and UndefinedBehaviorSanitizer (leaks
 # checked; any report fails the run), then a short fuzz run when clang is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five sound channels. Each is bound to one WAV file at a time and plays
 // it without waiting; a sound still playing is never restarted. The audio

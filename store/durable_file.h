@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file operations under the store: a file read whole, a file held under an
 // exclusive lock while it is read and replaced, and a replacement that is

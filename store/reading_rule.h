@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stored text to number, as the store has always read it: leading blanks, an
 // optional sign and decimal digits; without a sign, hexadecimal digits after

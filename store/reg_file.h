@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry-export text (REGEDIT4) that holds the high scores: one value
 // of one key is looked up, or changed with every other byte of the text left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The high-score store of this system: a per-user file in the registry-export
 // text format, ${XDG_CONFIG_HOME:-$HOME/.config}/Quillmere/Kestrune.reg,

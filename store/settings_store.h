@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The high-score store as the game sees it: a settings object on one key,
 // read at start-up and written at a game over. Failures are reported through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The encodings a registry export comes in: 8-bit text ("REGEDIT4") or, as
 // the registry editor writes "Windows Registry Editor Version 5.00", UTF-16

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The timer driver alone under Xvfb: one timer at $3 ms repainting a small
 # rectangle for $4 seconds (driver_bench), traced; prints the firing error
 # and the CPU time of the whole process after its first second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A synthetic minute of play for the program's timer driver: one timer at a
 // fixed interval repaints a segment-sized rectangle of a 766 x 416 window at
 // each firing, and nothing else happens. It isolates the driver and the event

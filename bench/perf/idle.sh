@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The opened device left alone (every segment lit, no timer running, every
 # sound channel silent) in the real program under Xvfb: its CPU time and
 # wake-ups over $3 seconds, taken after a short settling pause.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the whole-program measurements. Source after tests/e2e/lib.sh.
 
 # A private copy of the runtime folder $1 (the program and its sounds, about

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up time and memory: the least a Qt Widgets program
 // does to show one 766 x 416 window, with the same trace of when its window is
 // first on screen (KESTRUNE_TRACE) as the simulator.

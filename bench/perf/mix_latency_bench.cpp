@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play request to its first samples mixed, on the real SDL2_mixer backend:
 // each play starts from silence (the device paused, its mixing thread parked
 // or about to be, as in a quiet program) at a random moment of the mixing

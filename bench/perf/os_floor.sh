@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The floor under every timer figure: how late this machine wakes an
 # ordinary (not real-time) thread that sleeps until an absolute deadline,
 # measured by cyclictest (Debian's rt-tests) at the same interval, without

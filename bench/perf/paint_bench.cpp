@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of showing one changed segment: the device window repaints just
 // that segment's rectangle and flushes it, on Qt's offscreen platform so the
 // figure is the program's own drawing, not a display server's. The whole

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A minute (or $4 seconds) of play in the real program under Xvfb, the game
 # tick held at $3 ms by the measurement build's hook. With a trace file as $5
 # the program traces (timer firings, keys, paints); without one it runs as

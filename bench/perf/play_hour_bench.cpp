@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own cost: one hour of play on the virtual clock, with arrow keys
 // at random moments and a new game whenever one ends, on a sound backend that
 // does nothing (the figure is the game's rules, not the mixer's).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every figure of docs/PERFORMANCE.md, in one run, from a measurement build:
 #   cmake -S . -B build-perf -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_BENCH_HOOKS=ON
 #   cmake --build build-perf -j2 --target kestrune trace_report driver_bench minimal_window \

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Launch to first paint on screen, the program's splash window against the
 # minimal Qt Widgets program's window, both launched $3 times in turn in one
 # Xvfb (the first launch of each is a warm-up and is not counted), medians. "On

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program for ten minutes under Xvfb with random input from xdotool:
 # every drawn button with the left, middle and right mouse buttons (clicked or
 # held), the reset hole, the arrow keys tapped and held with the X server's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play request of a channel must return without waiting for its sound.
 // Run on SDL's disk audio driver writing to /dev/null unless SDL_AUDIODRIVER
 // names another, so the figures need no sound card.

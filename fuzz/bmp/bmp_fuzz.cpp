@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes where the program expects a two-colour or 256-colour bitmap, read
 // as the program reads its bitmaps (Qt's BMP reader): reading and the
 // conversions the painter needs end in a picture or in a null image, never in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a JPEG picture: decoding ends in a picture of the size the
 // header gave, every pixel opaque, or in an error text, never in a crash, an
 // exit or a hang.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a sound file under a channel's name: the open ends in a loaded
 // sound or in an error text, never in a crash, a hang or an allocation of
 // whatever size a header declares.

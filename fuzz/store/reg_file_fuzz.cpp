@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the high-score file: nothing may crash or be undefined, a
 // file must decode and encode back to its own bytes, and a write must set its
 // one value and leave every other value as it read.

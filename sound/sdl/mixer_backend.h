@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound channels on SDL2_mixer. SDL is initialised for audio only and the
 // audio device is opened once, at the first open of a channel (or earlier

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sdl/mixing_thread_parker.h"
 
 #include <SDL_audio.h>

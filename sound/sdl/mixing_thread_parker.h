@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL keeps running the mixing thread of a paused device: every buffer's
 // time (11.6 ms) it wakes, writes a buffer of silence and sleeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound file opened before the mixer reads it. The mixer's own text for a
 // missing file is unhelpful ("Mix_LoadWAV_RW with NULL src"), it allocates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game pads on SDL's virtual joystick: plugged in while running, their
 // buttons and stick are the device's keys, and pulled out they let go.
 #include "app/gamepad.h"

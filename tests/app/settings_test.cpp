@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: defaults and one message when it is missing (then written
 // with the defaults) or damaged (then left alone), a message naming each bad
 // entry, and the keys, volume and pause read from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the program embeds, checked against the catalogue it is drawn for.
 #include <gtest/gtest.h>
 

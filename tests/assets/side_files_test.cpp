@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The side files the menu opens, next to the program.
 #include <gtest/gtest.h>
 

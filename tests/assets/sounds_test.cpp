@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven sound files, read as plain RIFF so any player could open them.
 #include <gtest/gtest.h>
 

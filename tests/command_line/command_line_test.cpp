@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own options, read before Qt: what each command line asks for,
 // and what is written where for it.
 #include "app/command_line.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program with no display at all: --help and --version answer and
 # exit 0, a wrong command line gets the usage on stderr and status 2, and no
 # window is ever tried. The help's environment variables are all in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's contract with the device: a button key holds its drawn button
 // as the left mouse button does, other keys act once per press, and the drawn
 // arrows take the mouse as their keys' key-downs and key-ups.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pause: a paused game stands still, and resumed it goes on as
 // if the pause had never been, every timer with the rest of its period.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb shows the computer's local time after a release
 # of the Time button, read back from a screenshot.
 # Usage: clock_test.sh <runtime-dir> <pictures-dir>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The keys and the drawn arrows in the real program under Xvfb: Return presses
 # PLAY and opens the case, `a` held shows Game A's best and released starts
 # Game A, `r` resets, `b` starts Game B, a click on the drawn left arrow moves

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Which display the program opens when the user chose no platform: with no
 # display at all, one line on stderr and status 1 (no core dump); a Wayland
 # desktop without a compositor, or without Qt's Wayland plugin, falls back to

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Esc, the menu's Exit key, ends the real program in the middle of a game,
 # with timers running and sounds loaded: it ends within seconds with status 0
 # and, built with the sanitizers, no report on stderr (the leak check runs at

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole Game B in the real program under Xvfb, with keys from xdotool: the
 # boat moved under column 5 catches the first person (score 1); then, left
 # alone, people fall until three misses end the game.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program with a hostile score file: a FIFO under its name, or its
 # lock held by another program. Either way the splash comes up at once (a
 # blocking open or lock would keep it away for good); the FIFO is reported as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The install lists every file it makes. An installed copy, moved after
 # installing and started by the `kestrune` command through a link on the PATH
 # from an unrelated folder: the launcher finds the program and its data

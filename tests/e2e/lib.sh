@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for end-to-end tests of the real program in a real X server (Xvfb).
 # Source it; call e2e_start_xvfb first. Everything started is ended on exit.
 set -euo pipefail

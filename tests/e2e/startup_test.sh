@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb: the splash shows, PLAY puts the closed case left
 # of centre, a click opens the device with every segment lit but PM, the digits
 # read 12:00, and the device can be dragged.

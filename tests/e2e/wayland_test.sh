@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a Wayland compositor (weston, in a window of Xvfb),
 # chosen by the program itself: the compositor places the windows, input is
 # in window coordinates, and a drag is the compositor's interactive move.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under an X11 window manager (openbox): nothing of the
 # device is mapped before PLAY, the titles are the windows' own captions,
 # closing the splash through the window manager ends the program, PLAY puts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user sees of a sound failure: each distinct message once in the
 // error box, however often the failure recurs, while the game plays on.
 #include <QApplication>

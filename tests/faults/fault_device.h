@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole device on the virtual clock with the sound backend and the store
 // under test, started in a scratch folder that is the current directory, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures missing or damaged: each is listed with its reason for the
 // start-up report, every other picture loads, and the device window still
 // opens and paints, leaving out only what could not be loaded.

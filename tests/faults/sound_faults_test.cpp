@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds that cannot be played: the SOUND folder missing, or one WAV
 // damaged. Each failure is reported with its file's name, no play floods the
 // error box, nothing leaks, and the game plays on silent to its end.

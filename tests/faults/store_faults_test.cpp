@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The config folder read-only, its disk full or its file locked by another
 // program: the game over reports the failed write, the new best stays in
 // memory and is shown, and the file on disk is left as it was. Each game runs

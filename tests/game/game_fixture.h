@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started game on the virtual clock, with the generator's draws chosen
 // through the UTC time of day that the tick reseeds from.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a packager and a user meet it: built with
 # `dpkg-buildpackage -us -uc -b` from a copy of the source (what git tracks
 # and does not ignore), no lintian errors, installed with apt-get, started

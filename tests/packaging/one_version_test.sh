@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The project's version and release day, defined once in CMake, are the ones
 # debian/changelog names by hand (its newest entry), and the newest entries of
 # whatsnew.txt and of the AppStream releases.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold between any two handlers, whatever the player did before.
 // Only what the game promises is checked: after a game over or a reset the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A restless user on the virtual clock: arrow keys tapped and held with their
 // automatic repeats, other keys, every drawn button with every mouse button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hours of play on the virtual clock, over many seeds, with the game's
 // invariants checked after every handler: each timer firing and each mouse
 // or key event. Each shard plays its seeds for a quarter of an hour each;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound files and devices that cannot be used: a clear text, no crash, no
 // hang, the channel left closed, and the other channels unaffected.
 #include <sys/stat.h>

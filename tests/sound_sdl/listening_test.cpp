@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the channels really mixed, read back from SDL's disk audio driver.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real mixer on SDL's disk audio driver, with the five channels on top,
 // in a scratch folder that is the current directory (so ".\SOUND\..." is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A silent program costs nothing: once every channel is silent the mixing
 // thread stops writing buffers of silence, and the next play is heard whole.
 #include <chrono>

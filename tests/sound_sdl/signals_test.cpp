@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the sound device leaves the program's signals alone: SDL would
 // catch SIGTERM and SIGINT for its own event queue, which nobody reads, and
 // the program would ignore a request to end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tiny WAV files made by the tests, in the device's own format (44.1 kHz,
 // 16-bit, stereo, both sides alike), so the mixer passes the samples through

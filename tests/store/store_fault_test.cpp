@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store against a hostile disk: folders it cannot write, a full disk, a
 // file that is a folder, a FIFO or a device, links, a writer killed
 // mid-write, two writers at once, a lock another process keeps, and a huge

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files and processes for the store's tests: a private folder per test, and
 // a body run in a child process (to kill it, to limit its file size, or to

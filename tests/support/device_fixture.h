@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole device on a virtual clock, with fake sound, store, time and window.
 // Tests drive the real handlers through it and read the screen back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An audio backend that plays nothing and records what the channels asked of
 // it, so a test can say which sounds a sequence of events made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device window made as the program makes it, with fake sound and an
 // in-memory store: its pictures loaded, created, still closed and off screen.

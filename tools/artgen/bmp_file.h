@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Uncompressed palette BMPs, written by hand so the bit depth and the palette
 // are exactly the ones the program's pictures need (1 bit for segments,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device window put together from the written picture files, item over
 // item in the catalogue's order, as the program draws it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a C++ source that holds the bytes of the given files, for the
 // kestrune_pictures library (assets/pictures.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of the game scene, each fitted into a segment's rectangle.
 // Every figure of one kind shares its drawing; only the rectangle, the pose

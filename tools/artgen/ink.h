@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LCD ink: figures are drawn with antialiasing at several times the size and
 // then thresholded, so curves come out smooth while every pixel is either

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // artgen: draws every picture and synthesises every sound of the program.
 //   artgen pictures <dir> <embedded.cpp>   pictures named after their components, and their embedding
 //   artgen sounds <dir>                    the seven WAV files

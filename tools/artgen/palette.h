@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reduces a painted picture to a 256-colour palette for the screen bitmaps.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What makes a painted picture look photographed: soft shadows, the grain of
 // brushed metal, sensor noise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small capitals printed as LCD marks (AM, PM, GAME A, MISS), drawn
 // pixel by pixel: at 6 or 7 pixels high no outline font stays legible.

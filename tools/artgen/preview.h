@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Composites of the written picture files, for looking at the artwork as the
 // program will show it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each two-colour item of the catalogue shows.
 #include "lcd/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seven sounds, synthesised as a piezo buzzer of a handheld would play them.
 #include <string>
