@@ -45,7 +45,14 @@ public:
         if (device_ == 0) return;
         const bool paused = SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PAUSED;
         SDL_UnlockAudioDevice(device_);
-        if (paused && parker_) parker_->deviceIdle();
+        if (!parker_) return;
+        // A sound that ended while we waited for the lock asked the parker to
+        // park; a device left playing must not be parked mid-sound.
+        if (paused) {
+            parker_->deviceIdle();
+        } else {
+            parker_->deviceBusy();
+        }
     }
     DeviceAccess(const DeviceAccess&) = delete;
     DeviceAccess& operator=(const DeviceAccess&) = delete;

@@ -26,6 +26,15 @@ void MixingThreadParker::deviceIdle() {
     changed_.notify_all();
 }
 
+void MixingThreadParker::deviceBusy() {
+    {
+        std::lock_guard lock(mutex_);
+        if (want_ != Want::Park) return;
+        want_ = Want::Run;
+    }
+    changed_.notify_all();
+}
+
 void MixingThreadParker::letGo() {
     std::unique_lock lock(mutex_);
     if (want_ == Want::Park) want_ = Want::Run;

@@ -38,6 +38,10 @@ public:
     // Returns once the lock is not held by the parker, and cancels parking
     // until the next deviceIdle().
     void letGo();
+    // The device plays again: cancels a parking asked for since letGo() (a
+    // sound that ended while the play waited for the device's lock) without
+    // waiting. Safe with the device's lock held or not.
+    void deviceBusy();
 
 private:
     enum class Want { Run, Park, Quit };
