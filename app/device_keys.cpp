@@ -35,13 +35,14 @@ KeyMap::KeyMap() {
     for (const DeviceKey& key : deviceKeys()) keys_.push_back(key.defaultKeys);
 }
 
-int KeyMap::deviceKeyCode(int qtKey) const {
-    // A key bound twice works the first in table order.
-    for (std::size_t i = 0; i < keys_.size(); ++i)
-        for (int k : keys_[i])
-            if (k == qtKey) return deviceKeys()[i].code;
+int boundDeviceKeyCode(const std::vector<std::vector<int>>& bound, int input) {
+    for (std::size_t i = 0; i < bound.size(); ++i)
+        for (int b : bound[i])
+            if (b == input) return deviceKeys()[i].code;
     return game::kVkOther;
 }
+
+int KeyMap::deviceKeyCode(int qtKey) const { return boundDeviceKeyCode(keys_, qtKey); }
 
 std::string KeyMap::bind(const std::string& name, const QStringList& keys) {
     const int index = deviceKeyIndex(name);

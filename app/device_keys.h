@@ -23,6 +23,11 @@ struct DeviceKey {
 };
 // The index in deviceKeys() of the key named `name`, or -1.
 int deviceKeyIndex(const std::string& name);
+
+// The device's code for an input (a key, a pad button) given the inputs bound
+// to each device key in table order; game::kVkOther for an input bound to
+// none. An input bound twice works the first in table order.
+int boundDeviceKeyCode(const std::vector<std::vector<int>>& bound, int input);
 std::span<const DeviceKey> deviceKeys();
 
 class KeyMap {

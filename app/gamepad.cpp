@@ -26,12 +26,7 @@ PadMap::PadMap() {
     }
 }
 
-int PadMap::deviceKeyCode(int sdlButton) const {
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        for (int b : buttons_[i])
-            if (b == sdlButton) return deviceKeys()[i].code;
-    return game::kVkOther;
-}
+int PadMap::deviceKeyCode(int sdlButton) const { return boundDeviceKeyCode(buttons_, sdlButton); }
 
 std::string PadMap::bind(const std::string& name, const QStringList& buttons) {
     const int index = deviceKeyIndex(name);
