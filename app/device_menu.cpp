@@ -54,10 +54,13 @@ QAction* DeviceMenu::separator(const char* name) {
 // Filters the application's events: a switch on the type, nothing more for any other event.
 bool DeviceMenu::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::Shortcut:
+        case QEvent::Shortcut: {
             // The key's press, which the shortcut consumes: a repeat runs nothing.
             if (!PM_Menu->actions().contains(qobject_cast<QAction*>(watched))) return false;
-            return !heldKeys_.press(static_cast<QShortcutEvent*>(event)->key()[0].key(), false);
+            const int key = static_cast<QShortcutEvent*>(event)->key()[0].key();
+            if (!heldKeys_.press(key, false)) return true;
+            return key == Qt::Key_Escape && escapeFirst && escapeFirst();
+        }
         case QEvent::KeyRelease: {
             const auto* key = static_cast<QKeyEvent*>(event);
             heldKeys_.release(key->key(), key->isAutoRepeat());

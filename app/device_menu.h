@@ -7,6 +7,7 @@
 
 #include "app/key_repeat_filter.h"
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -25,6 +26,10 @@ public:
     ~DeviceMenu() override;
 
     void popup(const QPoint& globalPos);
+
+    // What Esc does first where it has another meaning (leaving full screen):
+    // true when it did, and Exit waits for the next press.
+    std::function<bool()> escapeFirst;
 
     void PM_1AboutClick();
     void PM_3ReadmeClick();

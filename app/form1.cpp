@@ -10,10 +10,14 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
+
+#include <cmath>
 
 #include "app/device_keys.h"
 #include "app/screen_painter.h"
+#include "app/zoom.h"
 
 namespace app {
 namespace {
@@ -59,9 +63,10 @@ void Form1::create() {
 void Form1::centreOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    driver_.dispatch([this, g] { logic_.Puls_PlayClick(g.width(), g.height()); });
+    // Centred in the model's units, the zoomed window is centred on the screen.
+    driver_.dispatch([this, g] { logic_.Puls_PlayClick(toModel(g.width()), toModel(g.height())); });
     // The screen's own origin, for a second monitor that does not start at 0, 0.
-    if (g.topLeft() != QPoint(0, 0)) moveTo(left_ + g.left(), top_ + g.top());
+    if (g.topLeft() != QPoint(0, 0)) moveWindow(left_ + g.left(), top_ + g.top());
     show();
     raise();
     activateWindow();
@@ -72,37 +77,113 @@ void Form1::setClientWidth(int width) {
     // windows, its place for the closed case may leave no room for that, and
     // no program can tell: the opened device is shown anew, for the
     // compositor to place it whole, as it placed the case.
-    const bool placeAnew = isVisible() && !programPlacesWindows() && width > this->width();
+    const bool placeAnew = isVisible() && !fullScreen_ && !programPlacesWindows() && toScreen(width) > this->width();
     if (placeAnew) hide();
-    setFixedSize(width, device::kHeight);
+    applySize();
     if (placeAnew) {
         show();
         activateWindow();
     }
 }
 
+void Form1::applySize() {
+    if (fullScreen_) return update();
+    setFixedSize(toScreen(logic_.clientWidth()), toScreen(device::kHeight));
+}
+
+int Form1::toScreen(int modelUnits) const {
+    return zoom_ == kNoZoom ? modelUnits : static_cast<int>(std::lround(modelUnits * zoom_ / 100.0));
+}
+
+int Form1::toModel(int screenPixels) const {
+    return zoom_ == kNoZoom ? screenPixels : static_cast<int>(std::lround(screenPixels * 100.0 / zoom_));
+}
+
 void Form1::moveTo(int left, int top) {
+    // A full-screen window stays put; the device's own moves wait for its return.
+    if (fullScreen_) return;
+    moveWindow(toScreen(left), toScreen(top));
+}
+
+void Form1::moveWindow(int left, int top) {
     left_ = left;
     top_ = top;
     QWidget::move(left, top);
 }
 
+ViewGeometry Form1::view() const {
+    const double ratio = devicePixelRatioF();
+    if (fullScreen_) return ViewGeometry::fitted(logic_.clientWidth(), device::kHeight, size(), ratio);
+    return ViewGeometry::zoomed(zoom_, ratio);
+}
+
+int Form1::largestZoom() const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return kNoZoom;
+    const QSize room = screen->availableGeometry().size();
+    // The opened width: opening the case never grows the window past the screen.
+    return largestFittingZoom(device::kOpenedWidth, device::kHeight, room.width(), room.height());
+}
+
+void Form1::setZoom(int percent) {
+    percent = std::min(isZoomStep(percent) ? percent : kNoZoom, largestZoom());
+    if (percent == zoom_) return;
+    // The device keeps its centre: the window grows or shrinks around it.
+    const QPoint centre(left_ + width() / 2, top_ + height() / 2);
+    zoom_ = percent;
+    if (!fullScreen_) {
+        applySize();
+        if (isVisible() && programPlacesWindows()) moveWindow(centre.x() - width() / 2, centre.y() - height() / 2);
+        update();
+    }
+    if (onZoomChanged) onZoomChanged(zoom_);
+}
+
+void Form1::stepZoom(int direction) {
+    if (!fullScreen_) setZoom(zoomStep(zoom_, direction, largestZoom()));
+}
+
+void Form1::setFullScreen(bool on) {
+    if (on == fullScreen_ || !isVisible()) return;
+    fullScreen_ = on;
+    if (on) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+    } else {
+        showNormal();
+        applySize();
+        if (programPlacesWindows()) QWidget::move(left_, top_);
+    }
+    update();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    // In full screen the device's scale and place follow the window's size.
+    if (fullScreen_) update();
+    QWidget::resizeEvent(event);
+}
+
 void Form1::itemChanged(lcd::Item item) {
     if (trace_) trace_->itemChanged(lcd::info(item).name);
-    update(itemRect(item));
+    update(view().logicalRect(lcd::info(item).rect));
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
     const TracedPaint traced(trace_.get(), event->region());
     QPainter painter(this);
-    painter.fillRect(event->rect(), kBackground);
-    paintScreen(painter, logic_.screen(), pictures_, event->region());
+    const ViewGeometry v = view();
+    // Painted in device pixels, where every picture lies pixel for pixel.
+    if (v.pixelRatio != 1.0) painter.scale(1.0 / v.pixelRatio, 1.0 / v.pixelRatio);
+    const QRegion area = v.toDevice(event->region());
+    painter.fillRect(area.boundingRect(), kBackground);
+    paintScreen(painter, logic_.screen(), pictures_, area, v);
 }
 
 QPoint Form1::clientPoint(const QMouseEvent* event) const {
-    if (drag_ != Drag::Own) return event->position().toPoint();
+    if (drag_ != Drag::Own) return view().toModel(event->position());
     const QPoint g = event->globalPosition().toPoint();
-    return QPoint(g.x() - left_, g.y() - top_);
+    return view().toModel(QPointF(g.x() - left_, g.y() - top_));
 }
 
 void Form1::startDrag() {
@@ -120,7 +201,7 @@ void Form1::adoptCompositorPlace() {
     // place windows there is nothing to keep.
     if (!programPlacesWindows()) return;
     const QPoint place = QCursor::pos() - pressPoint_;
-    moveTo(place.x(), place.y());
+    moveWindow(place.x(), place.y());
 }
 
 void Form1::endSystemDrag(const QPoint& client) {
@@ -142,7 +223,7 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 void Form1::mouseMoveEvent(QMouseEvent* event) {
     const bool left = event->buttons() & Qt::LeftButton;
     if (drag_ == Drag::System && !left) endSystemDrag(event->position().toPoint());
-    if (drag_ == Drag::None && left && logic_.capturedDragArea()) startDrag();
+    if (drag_ == Drag::None && left && logic_.capturedDragArea() && !fullScreen_) startDrag();
     const QPoint p = clientPoint(event);
     if (trace_) trace_->input("mouse-move", p.x(), p.y());
     if (logic_.captured() && drag_ != Drag::System)
@@ -173,14 +254,40 @@ void Form1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
+bool Form1::viewKey(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_F11) return true;
+    if (!(event->modifiers() & Qt::ControlModifier)) return false;
+    return key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus || key == Qt::Key_0;
+}
+
 void Form1::keyPressEvent(QKeyEvent* event) {
     if (trace_) trace_->input("key-down", event->key(), event->isAutoRepeat());
-    keys_.press(event->key(), event->isAutoRepeat());
+    if (!viewKey(event)) return void(keys_.press(event->key(), event->isAutoRepeat()));
+    // Once per press, as the menu's keys: a held F11 would flicker.
+    if (!viewKeys_.press(event->key(), event->isAutoRepeat())) return;
+    switch (event->key()) {
+        case Qt::Key_F11: setFullScreen(!fullScreen_); break;
+        case Qt::Key_0: setZoom(kNoZoom); break;
+        case Qt::Key_Minus: stepZoom(-1); break;
+        default: stepZoom(+1); break;  // Plus, and Equal: the plus key unshifted
+    }
 }
 
 void Form1::keyReleaseEvent(QKeyEvent* event) {
     if (trace_) trace_->input("key-up", event->key(), event->isAutoRepeat());
-    keys_.release(event->key(), event->isAutoRepeat());
+    // The release goes where the press went: Ctrl may be let go first.
+    if (viewKeys_.holds(event->key())) viewKeys_.release(event->key(), event->isAutoRepeat());
+    else keys_.release(event->key(), event->isAutoRepeat());
+}
+
+void Form1::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) return event->ignore();
+    // A notch is 120; fine-grained wheels and touchpads add up to one.
+    wheelTurn_ += event->angleDelta().y();
+    for (; wheelTurn_ >= 120; wheelTurn_ -= 120) stepZoom(+1);
+    for (; wheelTurn_ <= -120; wheelTurn_ += 120) stepZoom(-1);
+    event->accept();
 }
 
 void Form1::deviceKey(int code, bool down) {
@@ -189,6 +296,7 @@ void Form1::deviceKey(int code, bool down) {
 
 void Form1::focusOutEvent(QFocusEvent* event) {
     keys_.focusLost();
+    viewKeys_.focusLost();
     // The device's own pop-up menu takes the keyboard too, but the user is still here.
     if (pauseOnFocusLoss_ && event->reason() != Qt::PopupFocusReason)
         driver_.dispatch([this] { logic_.pauseGame(); });
@@ -208,14 +316,15 @@ void Form1::updateCursor(const QPoint& client) {
 bool Form1::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
-        const auto item = logic_.itemAt(help->pos().x(), help->pos().y());
+        const QPoint at = view().toModel(help->pos());
+        const auto item = logic_.itemAt(at.x(), at.y());
         const auto hint = item ? device::hintOf(*item) : device::Hint{};
         if (hint.text.empty()) {
             QToolTip::hideText();
             e->ignore();
         } else {
             QToolTip::showText(help->globalPos(), QString::fromUtf8(hint.text.data(), static_cast<int>(hint.text.size())),
-                               this, itemRect(*item));
+                               this, view().logicalRect(lcd::info(*item).rect));
         }
         return true;
     }

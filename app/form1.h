@@ -11,6 +11,7 @@
 #include "app/key_repeat_filter.h"
 #include "app/picture_set.h"
 #include "app/timer_driver.h"
+#include "app/view_geometry.h"
 #include "device/device_window.h"
 
 namespace app {
@@ -38,13 +39,25 @@ public:
     // A setting: losing the keyboard (another window activated) pauses a running game.
     void setPauseOnFocusLoss(bool on) { pauseOnFocusLoss_ = on; }
 
+    // The zoom in percent, one of kZoomSteps; no larger than the screen holds.
+    void setZoom(int percent);
+    int zoom() const { return zoom_; }
+    // Told of each zoom the user chose, to remember it.
+    std::function<void(int percent)> onZoomChanged;
+    // Full screen: the device as large as fits, centred on the window colour.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
+    // Where the model lies on the window now.
+    ViewGeometry view() const;
+
     // Right-click menu; the owner of the menu connects it.
     std::function<void(const QPoint& globalPos)> onContextMenu;
 
-    // device::WindowHost
+    // device::WindowHost, in the model's units: a zoomed window's place on
+    // the screen is the model's place times the zoom.
     void setClientWidth(int width) override;
-    int left() const override { return left_; }
-    int top() const override { return top_; }
+    int left() const override { return toModel(left_); }
+    int top() const override { return toModel(top_); }
     void moveTo(int left, int top) override;
 
     // lcd::ScreenListener
@@ -58,6 +71,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // The device window is the main window: the program ends when it closes.
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +94,16 @@ private:
     // where the mouse then is, so a drag of the closed case still opens it.
     void endSystemDrag(const QPoint& client);
     void adoptCompositorPlace();
+    // The window's place on the screen, in its logical pixels.
+    void moveWindow(int left, int top);
+    int toModel(int screenPixels) const;
+    int toScreen(int modelUnits) const;
+    // The size of the window at the zoom, out of full screen.
+    void applySize();
+    // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the view's own keys, once per press.
+    bool viewKey(const QKeyEvent* event);
+    void stepZoom(int direction);
+    int largestZoom() const;
 
     const PictureSet& pictures_;
     device::DeviceWindow logic_;
@@ -89,6 +114,10 @@ private:
     TimerDriver driver_;
     KeyMap keyMap_;
     KeyRepeatFilter keys_;
+    KeyRepeatFilter viewKeys_;
+    int zoom_ = 100;
+    bool fullScreen_ = false;
+    int wheelTurn_ = 0;  // a wheel's turn not yet a whole notch
     bool pauseOnFocusLoss_ = false;
     int left_ = device::kInitialLeft;
     int top_ = device::kInitialTop;

@@ -25,6 +25,8 @@ public:
     // The window lost the keyboard: every key still down counts as released,
     // so none stays stuck.
     void focusLost();
+    // The key is down (its release not yet passed on).
+    bool holds(int key) const { return held_.count(key) != 0; }
 
     std::function<void(int key)> keyDown;
     std::function<void(int key)> keyUp;

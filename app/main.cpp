@@ -17,6 +17,7 @@
 #include "app/opener.h"
 #include "app/picture_set.h"
 #include "app/splash_form.h"
+#include "app/view_settings.h"
 #include "platform/time_source.h"
 #include "sound/sdl/mixer_backend.h"
 #include "store/reg_file_store.h"
@@ -59,11 +60,15 @@ int main(int argc, char* argv[]) {
     {
         // The program's own options; their messages are for whoever reads the
         // terminal, not worth an error box.
-        app::Settings options(app::Settings::userPath(),
-                              [](const std::string& message) { std::cerr << "kestrune: " << message << '\n'; });
+        const app::Settings::Report toTerminal = [](const std::string& message) {
+            std::cerr << "kestrune: " << message << '\n';
+        };
+        app::Settings options(app::Settings::userPath(), toTerminal);
         const auto controls = app::readControlSettings(options, form1.keyMap(), padButtons);
         form1.logic().setVolume(controls.volume);
         form1.setPauseOnFocusLoss(controls.pauseOnFocusLoss);
+        form1.setZoom(app::readZoom(options));
+        form1.onZoomChanged = app::zoomKeeper(options, toTerminal);
     }
 
     app::GamepadDriver pads(padButtons, [&form1](int key, bool down) { form1.deviceKey(key, down); });
@@ -80,6 +85,12 @@ int main(int argc, char* argv[]) {
     // The splash window's menu serves the device window.
     app::DeviceMenu menu(form1, about, opener);
     form1.onContextMenu = [&menu](const QPoint& globalPos) { menu.popup(globalPos); };
+    // In full screen, Esc leaves it first, as in every full-screen program.
+    menu.escapeFirst = [&form1] {
+        if (!form1.fullScreen()) return false;
+        form1.setFullScreen(false);
+        return true;
+    };
 
     return application.exec();
 }

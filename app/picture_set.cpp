@@ -88,6 +88,17 @@ const QPixmap* PictureSet::forItem(lcd::Item item) const {
     return p.isNull() ? nullptr : &p;
 }
 
+const QPixmap* PictureSet::forItem(lcd::Item item, double scale) const {
+    if (scale == 1.0 || !renderer_) return forItem(item);
+    if (scale != cachedScale_) {
+        Items drawn = renderer_(scale);
+        for (std::size_t i = 0; i < drawn.size(); ++i) cached_[i] = QPixmap::fromImage(std::move(drawn[i]));
+        cachedScale_ = scale;
+    }
+    const QPixmap& p = cached_[static_cast<std::size_t>(lcd::index(item))];
+    return p.isNull() ? nullptr : &p;
+}
+
 QPixmap PictureSet::named(const std::string& component) const {
     auto it = named_.find(component);
     return it == named_.end() ? QPixmap() : it->second;

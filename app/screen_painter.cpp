@@ -20,23 +20,28 @@ QRect itemRect(lcd::Item item) {
     return QRect(r.left, r.top, r.width, r.height);
 }
 
-void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area) {
+void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area,
+                 const ViewGeometry& view) {
     for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
         const auto item = static_cast<lcd::Item>(i);
         if (!screen.visible(item)) continue;
-        const QRect rect = itemRect(item);
+        const QRect rect = view.deviceRect(lcd::info(item).rect);
         if (!area.intersects(rect)) continue;
         const QPixmap* picture = nullptr;
         if (const int slot = slotNumber(item)) {
             // A slot draws the glyph it was given, or nothing at all.
-            if (auto digit = screen.slotGlyph(slot)) picture = pictures.forItem(lcd::Num(*digit));
+            if (auto digit = screen.slotGlyph(slot)) picture = pictures.forItem(lcd::Num(*digit), view.scale);
         } else {
-            picture = pictures.forItem(item);
+            picture = pictures.forItem(item, view.scale);
         }
         if (!picture) continue;
         painter.save();
         painter.setClipRect(rect);
-        painter.drawPixmap(rect.topLeft(), *picture);
+        // Drawn at its own size, or stretched where it was not drawn at this scale.
+        if (pictures.pictureScale(view.scale) == view.scale)
+            painter.drawPixmap(rect.topLeft(), *picture);
+        else
+            painter.drawPixmap(QRectF(rect.topLeft(), picture->size() * view.scale), *picture, picture->rect());
         painter.restore();
     }
 }

@@ -7,6 +7,7 @@
 #include <QRegion>
 
 #include "app/picture_set.h"
+#include "app/view_geometry.h"
 #include "lcd/screen.h"
 
 namespace app {
@@ -14,7 +15,9 @@ namespace app {
 // Where an item lies in the window.
 QRect itemRect(lcd::Item item);
 
-// Only the items that meet `area` are drawn.
-void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area);
+// Only the items that meet `area` are drawn. The painter works in the
+// view's device pixels, where each picture lies on its item's rectangle.
+void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area,
+                 const ViewGeometry& view = {});
 
 }  // namespace app

@@ -10,7 +10,7 @@
 #include "app/about_form.h"
 #include "app/device_keys.h"
 #include "app/splash_form.h"
-#include "recording_opener.h"
+#include "support/recording_opener.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/about_form.h"
 #include "app/form1.h"
 #include "lcd/catalogue.h"
-#include "recording_opener.h"
+#include "support/recording_opener.h"
 #include "support/fake_audio.h"
 #include "support/memory_store.h"
 #include "support/recording_error_sink.h"

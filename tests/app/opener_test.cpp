@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recording_opener.h"
+#include "support/recording_opener.h"
 
 using testing_support::RecordingOpener;
 using testing_support::ScratchCurrentDir;

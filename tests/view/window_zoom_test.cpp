@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The device window zoomed and in full screen: the keys and the wheel, the
+// window's size and centre, and the mouse finding the same items as at 100 %.
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include "app/about_form.h"
+#include "app/device_menu.h"
+#include "lcd/tables.h"
+#include "support/form1_rig.h"
+#include "support/recording_opener.h"
+
+using lcd::Item;
+
+namespace {
+
+// The device after PLAY, its case opened, and its menu wired as the program wires it.
+struct Device : testing_support::Form1Rig {
+    testing_support::RecordingOpener opener;
+    app::AboutForm about{QPixmap()};
+    app::DeviceMenu menu{*form, about, opener};
+
+    Device() {
+        form->centreOnScreen();
+        menu.escapeFirst = [this] {
+            if (!form->fullScreen()) return false;
+            form->setFullScreen(false);
+            return true;
+        };
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        click(Item::Im_Front);
+    }
+    // The middle of an item where the window shows it now.
+    QPoint at(Item item) const { return form->view().logicalRect(lcd::info(item).rect).center(); }
+    void click(Item item) { QTest::mouseClick(form.get(), Qt::LeftButton, {}, at(item)); }
+    // A press and a release, and the time a real key takes before the next press.
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+        QTest::keyClick(form.get(), k, m);
+        QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4);
+    }
+    const lcd::Screen& screen() const { return form->logic().screen(); }
+};
+
+}  // namespace
+
+TEST(WindowZoom, CtrlPlusMinusAndZeroStepTheWindowSizeNeverPastTheScreen) {
+    Device d;
+    ASSERT_EQ(d.form->size(), QSize(766, 416));
+    struct Step {
+        Qt::Key key;
+        int zoom;
+        QSize size;
+    };
+    const Step steps[] = {
+        {Qt::Key_Plus, 150, {1149, 624}}, {Qt::Key_Equal, 200, {1532, 832}}, {Qt::Key_Plus, 250, {1915, 1040}},
+        {Qt::Key_Plus, 250, {1915, 1040}},  // 300 % would not fit 1920 x 1200
+        {Qt::Key_Minus, 200, {1532, 832}}, {Qt::Key_0, 100, {766, 416}}, {Qt::Key_Minus, 100, {766, 416}},
+    };
+    for (const Step& s : steps) {
+        d.key(s.key);
+        EXPECT_EQ(d.form->zoom(), s.zoom) << s.key;
+        EXPECT_EQ(d.form->size(), s.size) << s.key;
+    }
+    d.key(Qt::Key_Plus, Qt::NoModifier);
+    EXPECT_EQ(d.form->zoom(), 100) << "Plus without Ctrl is no zoom key";
+}
+
+TEST(WindowZoom, AHeldKeyStepsOnceAndTheWheelStepsPerNotch) {
+    Device d;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(d.form.get(), &press);
+    for (int i = 0; i < 5; ++i) QApplication::sendEvent(d.form.get(), &repeat);
+    EXPECT_EQ(d.form->zoom(), 150);
+    QTest::keyRelease(d.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4);
+
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers m) {
+        QWheelEvent e(QPointF(10, 10), d.form->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, delta), Qt::NoButton, m,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(d.form.get(), &e);
+    };
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(d.form->zoom(), 200);
+    wheel(60, Qt::ControlModifier);
+    EXPECT_EQ(d.form->zoom(), 200) << "half a notch is no step yet";
+    wheel(60, Qt::ControlModifier);
+    EXPECT_EQ(d.form->zoom(), 250);
+    wheel(-240, Qt::NoModifier);
+    EXPECT_EQ(d.form->zoom(), 250) << "the wheel alone does not zoom";
+    wheel(-240, Qt::ControlModifier);
+    EXPECT_EQ(d.form->zoom(), 150);
+}
+
+TEST(WindowZoom, TheDeviceKeepsItsCentre) {
+    Device d;
+    d.form->moveTo(300, 200);
+    const QPoint centre = d.form->geometry().center();
+    d.key(Qt::Key_Plus);
+    EXPECT_LE((d.form->geometry().center() - centre).manhattanLength(), 2);
+    d.key(Qt::Key_0);
+    EXPECT_LE((d.form->geometry().center() - centre).manhattanLength(), 2);
+}
+
+TEST(WindowZoom, ClicksHitTheirItemsAndDragsMoveByTheMouseAt150And200) {
+    for (int zoom : {150, 200}) {
+        Device d;
+        d.form->setZoom(zoom);
+        ASSERT_EQ(d.form->zoom(), zoom);
+        d.form->moveTo(10, 10);
+        const QPoint placed = d.form->pos();
+        // The pressed look: the button's released picture goes while held.
+        for (Item button : {Item::Puls_Left, Item::Puls_GameA, Item::Puls_Time}) {
+            QTest::mousePress(d.form.get(), Qt::LeftButton, {}, d.at(button));
+            EXPECT_FALSE(d.screen().visible(button)) << lcd::info(button).name << " at " << zoom;
+            QTest::mouseRelease(d.form.get(), Qt::LeftButton, {}, d.at(button));
+            EXPECT_TRUE(d.screen().visible(button));
+        }
+        // A drag by the case's top edge (model 400, 20) moves the window with the mouse.
+        const QPoint start = d.form->view().logicalRect({400, 20, 1, 1}).topLeft();
+        const QPoint by(zoom * 30 / 100, zoom * 12 / 100);
+        QTest::mousePress(d.form.get(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(d.form.get(), start + by);
+        QTest::mouseRelease(d.form.get(), Qt::LeftButton, {}, start + by);
+        EXPECT_EQ(d.form->pos(), placed + by) << zoom;
+        EXPECT_EQ(d.form->logic().dragX(), 400) << "the drag is recorded in the model's units";
+    }
+}
+
+TEST(WindowZoom, PlayCentresTheZoomedWindowOnTheScreen) {
+    testing_support::Form1Rig rig;
+    rig.form->setZoom(200);
+    rig.form->centreOnScreen();
+    // The case is shown closed; the opened width is what is centred.
+    EXPECT_EQ(rig.form->pos(), QPoint((1920 - 1532) / 2, (1200 - 832) / 2));
+    EXPECT_EQ(rig.form->size(), QSize(772, 832));
+}
+
+TEST(WindowZoom, F11FillsTheScreenWithTheDeviceAndEscLeavesFullScreenBeforeItExits) {
+    Device d;
+    d.form->moveTo(100, 50);
+    QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+    QKeyEvent f11Repeat(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(d.form.get(), &f11);
+    QApplication::sendEvent(d.form.get(), &f11Repeat);
+    QTest::keyRelease(d.form.get(), Qt::Key_F11);
+    QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4);
+    ASSERT_TRUE(d.form->fullScreen()) << "a held F11 toggles once";
+    EXPECT_TRUE(d.form->isFullScreen());
+    EXPECT_EQ(d.form->size(), QSize(1920, 1200));
+    const app::ViewGeometry v = d.form->view();
+    EXPECT_NEAR(v.scale, 1920.0 / 766, 1e-9);
+    EXPECT_NEAR(v.deviceRect({0, 0, 766, 416}).center().y(), 600, 1) << "centred";
+
+    QTest::mousePress(d.form.get(), Qt::LeftButton, {}, d.at(Item::Puls_GameB));
+    EXPECT_FALSE(d.screen().visible(Item::Puls_GameB));
+    QTest::mouseRelease(d.form.get(), Qt::LeftButton, {}, d.at(Item::Puls_GameB));
+    d.key(Qt::Key_Plus);
+    EXPECT_EQ(d.form->zoom(), 100) << "no zoom in full screen";
+
+    bool exited = false;
+    QObject guard;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&] { exited = true; });
+    d.key(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(d.form->fullScreen());
+    EXPECT_TRUE(d.form->isVisible());
+    EXPECT_EQ(d.form->size(), QSize(766, 416));
+    EXPECT_EQ(d.form->pos(), QPoint(100, 50)) << "back where it was";
+    EXPECT_FALSE(exited);
+}
