@@ -22,8 +22,6 @@
 namespace app {
 namespace {
 
-const QColor kBackground(0x45, 0x3D, 0x44);
-
 // A Wayland client cannot place its windows; the compositor does.
 bool programPlacesWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
@@ -176,7 +174,7 @@ void Form1::paintEvent(QPaintEvent* event) {
     // Painted in device pixels, where every picture lies pixel for pixel.
     if (v.pixelRatio != 1.0) painter.scale(1.0 / v.pixelRatio, 1.0 / v.pixelRatio);
     const QRegion area = v.toDevice(event->region());
-    painter.fillRect(area.boundingRect(), kBackground);
+    painter.fillRect(area.boundingRect(), kWindowColour);
     paintScreen(painter, logic_.screen(), pictures_, area, v);
 }
 

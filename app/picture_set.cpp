@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include "app/jpeg_decode.h"
 #include "assets/pictures.h"
 
@@ -90,12 +92,16 @@ const QPixmap* PictureSet::forItem(lcd::Item item) const {
 
 const QPixmap* PictureSet::forItem(lcd::Item item, double scale) const {
     if (scale == 1.0 || !renderer_) return forItem(item);
-    if (scale != cachedScale_) {
-        Items drawn = renderer_(scale);
-        for (std::size_t i = 0; i < drawn.size(); ++i) cached_[i] = QPixmap::fromImage(std::move(drawn[i]));
-        cachedScale_ = scale;
+    auto found = std::find_if(drawn_.begin(), drawn_.end(), [scale](const auto& d) { return d.first == scale; });
+    if (found == drawn_.end()) {
+        if (drawn_.size() == kScalesKept) drawn_.erase(drawn_.begin());
+        Items images = renderer_(scale);
+        std::array<QPixmap, lcd::kItemCount> pixmaps;
+        for (std::size_t i = 0; i < images.size(); ++i) pixmaps[i] = QPixmap::fromImage(std::move(images[i]));
+        drawn_.emplace_back(scale, std::move(pixmaps));
+        found = drawn_.end() - 1;
     }
-    const QPixmap& p = cached_[static_cast<std::size_t>(lcd::index(item))];
+    const QPixmap& p = found->second[static_cast<std::size_t>(lcd::index(item))];
     return p.isNull() ? nullptr : &p;
 }
 

@@ -47,10 +47,10 @@ public:
 private:
     std::array<QPixmap, lcd::kItemCount> items_;
     Renderer renderer_;
-    // The last scale asked for other than 1, drawn: one at a time, as the
-    // window shows one scale at a time.
-    mutable double cachedScale_ = 1.0;
-    mutable std::array<QPixmap, lcd::kItemCount> cached_;
+    // The last scales asked for other than 1, drawn: a window shows one at
+    // a time, the manual two (its scenes and their enlarged details).
+    static constexpr std::size_t kScalesKept = 2;
+    mutable std::vector<std::pair<double, std::array<QPixmap, lcd::kItemCount>>> drawn_;
     std::map<std::string, QPixmap> named_;
     std::vector<std::string> errors_;
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/screen_painter.h"
 
+#include "lcd/scale.h"
 #include "lcd/tables.h"
+#include "device/device_window.h"
 
 namespace app {
 namespace {
@@ -18,6 +20,14 @@ int slotNumber(lcd::Item item) {
 QRect itemRect(lcd::Item item) {
     const auto& r = lcd::info(item).rect;
     return QRect(r.left, r.top, r.width, r.height);
+}
+
+QImage paintDevice(const lcd::Screen& screen, const PictureSet& pictures, double scale) {
+    QImage image(lcd::scaled(device::kOpenedWidth, scale), lcd::scaled(device::kHeight, scale), QImage::Format_RGB32);
+    image.fill(kWindowColour);
+    QPainter painter(&image);
+    paintScreen(painter, screen, pictures, QRegion(image.rect()), ViewGeometry{scale, 1.0, {}});
+    return image;
 }
 
 void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area,

@@ -74,4 +74,22 @@ void renderNumber(Screen& screen, int value) {
     screen.setSlotGlyph(4, value % 10);
 }
 
+Screen openedCase() {
+    Screen s;
+    s.hide(Item::Im_Front);
+    for (Item i : {Item::Im_Base, Item::Puls_Left, Item::Puls_GameA, Item::Puls_GameB, Item::Puls_Time,
+                   Item::Puls_Right, Item::Im_SchermoL, Item::Im_SchermoR, Item::Im_SchermoLTop, Item::Im_SchermoRTop}) {
+        s.show(i);
+    }
+    for (int p : kDigitSlots) s.show(NumPos(p));
+    Pulisci_Schermo(s);
+    return s;
+}
+
+Screen everySegmentLit() {
+    Screen s = openedCase();
+    Riempi_Schermo(s);
+    return s;
+}
+
 }  // namespace lcd

@@ -5,6 +5,11 @@
 
 namespace lcd {
 
+// The opened case with both screens blank, as a game or the clock finds it.
+Screen openedCase();
+// The opened case right after a reset: every segment lit, the clock at 12:00 AM.
+Screen everySegmentLit();
+
 // Lights every segment, as the real device does after a reset; the digits read 12:00 AM.
 void Riempi_Schermo(Screen& screen);
 // Clears every segment; the digit slots stay visible but lose their pictures.

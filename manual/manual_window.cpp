@@ -10,31 +10,32 @@
 #include "app/screen_painter.h"
 #include "app/window_font.h"
 #include "lcd/catalogue.h"
+#include "lcd/whole_screen.h"
 #include "manual/manual_text.h"
 #include "manual/scenes.h"
 
 namespace manual {
 namespace {
 
-constexpr int kDeviceWidth = 766;
-constexpr int kDeviceHeight = 416;
 // Details are enlarged so the segments can be told apart.
 constexpr int kDetailZoom = 2;
 
-QImage drawDevice(const lcd::Screen& screen, const app::PictureSet& pictures) {
-    QImage image(kDeviceWidth, kDeviceHeight, QImage::Format_RGB32);
-    image.fill(QColor(0x45, 0x3D, 0x44));
-    QPainter painter(&image);
-    app::paintScreen(painter, screen, pictures, QRegion(image.rect()));
+// The device as it shows `screen`, drawn at the screen's pixel ratio.
+QImage drawDevice(const lcd::Screen& screen, const app::PictureSet& pictures, double ratio) {
+    QImage image = app::paintDevice(screen, pictures, ratio);
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
-QImage detail(const QImage& device, const QRect& part) {
-    return device.copy(part).scaled(part.size() * kDetailZoom, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+// One screen with the frame around it, drawn enlarged rather than stretched.
+QImage detail(const lcd::Screen& screen, lcd::Item part, const app::PictureSet& pictures, double ratio) {
+    const double scale = kDetailZoom * ratio;
+    const auto& r = lcd::info(part).rect;
+    const QRect area = app::ViewGeometry{scale, 1.0, {}}.deviceRect({r.left - 14, r.top - 14, r.width + 28, r.height + 28});
+    QImage image = app::paintDevice(screen, pictures, scale).copy(area);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
-
-// One screen with the frame around it.
-QRect screenArea(lcd::Item screen) { return app::itemRect(screen).adjusted(-14, -14, 14, 14); }
 
 const char kStyle[] = R"CSS(
 body { color: #1d1b1c; }
@@ -50,21 +51,18 @@ td, th { border: 1px solid #bbb; }
 
 }  // namespace
 
-QImage manualPicture(const QString& name, const app::PictureSet& pictures) {
-    static const std::map<QString, std::function<QImage(const app::PictureSet&)>> kPictures = {
-        {"scene:every", [](const app::PictureSet& p) { return drawDevice(everySegmentLit(), p); }},
-        {"scene:gameA", [](const app::PictureSet& p) { return drawDevice(gameAInPlay(), p); }},
+QImage manualPicture(const QString& name, const app::PictureSet& pictures, double ratio) {
+    using Draw = std::function<QImage(const app::PictureSet&, double)>;
+    static const std::map<QString, Draw> kPictures = {
+        {"scene:every", [](const app::PictureSet& p, double r) { return drawDevice(lcd::everySegmentLit(), p, r); }},
+        {"scene:gameA", [](const app::PictureSet& p, double r) { return drawDevice(gameAInPlay(), p, r); }},
         {"detail:unloading",
-         [](const app::PictureSet& p) {
-             return detail(drawDevice(unloadingAtRightShore(), p), screenArea(lcd::Item::Im_SchermoR));
-         }},
+         [](const app::PictureSet& p, double r) { return detail(unloadingAtRightShore(), lcd::Item::Im_SchermoR, p, r); }},
         {"detail:clock",
-         [](const app::PictureSet& p) {
-             return detail(drawDevice(clockAtTwentyFivePastTen(), p), screenArea(lcd::Item::Im_SchermoL));
-         }},
+         [](const app::PictureSet& p, double r) { return detail(clockAtTwentyFivePastTen(), lcd::Item::Im_SchermoL, p, r); }},
     };
     const auto found = kPictures.find(name);
-    return found == kPictures.end() ? QImage() : found->second(pictures);
+    return found == kPictures.end() ? QImage() : found->second(pictures, ratio);
 }
 
 ManualWindow::ManualWindow(const app::PictureSet& pictures) {
@@ -76,7 +74,7 @@ ManualWindow::ManualWindow(const app::PictureSet& pictures) {
     document()->setDocumentMargin(24);
     document()->setDefaultStyleSheet(QString::fromUtf8(kStyle));
     for (const QString& name : pictureNames()) {
-        document()->addResource(QTextDocument::ImageResource, QUrl(name), manualPicture(name, pictures));
+        document()->addResource(QTextDocument::ImageResource, QUrl(name), manualPicture(name, pictures, devicePixelRatioF()));
     }
     setHtml(manualHtml());
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);

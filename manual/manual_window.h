@@ -16,6 +16,6 @@ public:
 
 // The picture the text names ("scene:every", "detail:clock"); a null image for
 // a name it does not know.
-QImage manualPicture(const QString& name, const app::PictureSet& pictures);
+QImage manualPicture(const QString& name, const app::PictureSet& pictures, double ratio = 1.0);
 
 }  // namespace manual

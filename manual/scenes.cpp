@@ -10,26 +10,9 @@ namespace {
 using lcd::Item;
 using lcd::Side;
 
-// The opened case with both screens blank, as a game or the clock finds it.
-lcd::Screen openedCase() {
-    lcd::Screen s;
-    s.hide(Item::Im_Front);
-    for (Item i : {Item::Im_Base, Item::Puls_Left, Item::Puls_GameA, Item::Puls_GameB, Item::Puls_Time,
-                   Item::Puls_Right, Item::Im_SchermoL, Item::Im_SchermoR, Item::Im_SchermoLTop, Item::Im_SchermoRTop}) {
-        s.show(i);
-    }
-    for (int p = 1; p <= 4; ++p) s.show(lcd::NumPos(p));
-    lcd::Pulisci_Schermo(s);
-    return s;
-}
+using lcd::openedCase;
 
 }  // namespace
-
-lcd::Screen everySegmentLit() {
-    lcd::Screen s = openedCase();
-    lcd::Riempi_Schermo(s);
-    return s;
-}
 
 lcd::Screen gameAInPlay() {
     lcd::Screen s = openedCase();

@@ -6,8 +6,6 @@
 
 namespace manual {
 
-// Right after the case is opened: every segment lit, the clock reads 12:00 AM.
-lcd::Screen everySegmentLit();
 // Game A under way: both boats, people falling, the shark, one miss, 37 points.
 lcd::Screen gameAInPlay();
 // Game B: the boat at the right shore, its passengers stepping off one by one.
