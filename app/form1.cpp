@@ -289,6 +289,7 @@ void Form1::wheelEvent(QWheelEvent* event) {
 }
 
 void Form1::deviceKey(int code, bool down) {
+    if (trace_) trace_->padKey(code, down);
     driver_.dispatch([this, code, down] { down ? logic_.keyDown(code) : logic_.keyUp(code); });
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/gamepad.h"
 
-#include <QFileSystemWatcher>
-
 #include <SDL.h>
 
 #include "app/device_keys.h"
@@ -101,27 +99,15 @@ void Gamepads::poll(const KeyEvent& event) {
     held_ = std::move(held);
 }
 
-GamepadDriver::GamepadDriver(const PadMap& map, Gamepads::KeyEvent event) : pads_(map), event_(std::move(event)) {
-    timer_.setInterval(kPollMs);
-    connect(&timer_, &QTimer::timeout, this, &GamepadDriver::poll);
-    // A pad plugged in makes a device node there; SDL may see it a moment
-    // later, once the system has set it up, so it is asked again shortly.
-    watcher_ = new QFileSystemWatcher(this);
-    if (watcher_->addPath(QStringLiteral("/dev/input"))) {
-        connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
-            poll();
-            for (int ms : {250, 1000}) QTimer::singleShot(ms, this, &GamepadDriver::poll);
-        });
-    }
-    poll();
+std::vector<int> Gamepads::attached() const {
+    std::vector<int> ids;
+    for (const auto& [id, pad] : pads_) ids.push_back(id);
+    return ids;
 }
 
-GamepadDriver::~GamepadDriver() = default;
-
-void GamepadDriver::poll() {
-    pads_.poll(event_);
-    if (pads_.anyAttached() && !timer_.isActive()) timer_.start();
-    if (!pads_.anyAttached()) timer_.stop();
+std::string Gamepads::node(int id) {
+    const char* path = SDL_JoystickPath(SDL_JoystickFromInstanceID(id));
+    return path ? path : "";
 }
 
 }  // namespace app

@@ -5,9 +5,6 @@
 // stick left/right are the arrow keys, the south button GAME A, the east
 // button GAME B, the west button TIME, Start the pause. Pads come and go while
 // the program runs.
-#include <QObject>
-#include <QTimer>
-
 #include <QStringList>
 
 #include <functional>
@@ -15,8 +12,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-class QFileSystemWatcher;
 
 namespace app {
 
@@ -53,6 +48,11 @@ public:
     // one lets go; a pad pulled out lets go of everything it held.
     void poll(const KeyEvent& event);
     bool anyAttached() const { return !pads_.empty(); }
+    // SDL's instance id of each pad attached.
+    std::vector<int> attached() const;
+    // The device node SDL reads the pad with this id from (/dev/input/event5),
+    // or "" when it has none (SDL's virtual pads).
+    static std::string node(int id);
 
 private:
     struct Pad;
@@ -60,23 +60,6 @@ private:
     bool started_ = false;
     std::map<int, Pad*> pads_;  // by SDL's instance id
     std::set<int> held_;        // device keys down
-};
-
-// Polls the pads only while one is attached; a change in /dev/input (a pad
-// plugged in) is the cue to look again, so an idle program does no work.
-class GamepadDriver : public QObject {
-public:
-    GamepadDriver(const PadMap& map, Gamepads::KeyEvent event);
-    ~GamepadDriver() override;
-
-    static constexpr int kPollMs = 8;
-
-private:
-    void poll();
-    Gamepads pads_;
-    Gamepads::KeyEvent event_;
-    QTimer timer_;
-    QFileSystemWatcher* watcher_ = nullptr;
 };
 
 }  // namespace app

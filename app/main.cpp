@@ -12,7 +12,7 @@
 #include "app/device_menu.h"
 #include "app/display_platform.h"
 #include "app/form1.h"
-#include "app/gamepad.h"
+#include "app/gamepad_driver.h"
 #include "app/message_box_sink.h"
 #include "app/opener.h"
 #include "app/picture_set.h"

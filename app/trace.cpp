@@ -99,6 +99,13 @@ void Trace::input(std::string_view kind, int a, int b) {
     line(buf, static_cast<std::size_t>(n));
 }
 
+void Trace::padKey(int deviceKey, bool down) {
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, "%" PRId64 " %s %d\n", since(TraceClock::now()),
+                                down ? "pad-down" : "pad-up", deviceKey);
+    line(buf, static_cast<std::size_t>(n));
+}
+
 void Trace::itemChanged(std::string_view item) {
     char buf[160];
     const int n = std::snprintf(buf, sizeof buf, "%" PRId64 " change %.*s\n", since(TraceClock::now()),

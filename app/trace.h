@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A record of what the program does and when, for measuring it: every timer
-// firing against its nominal due time, every key and mouse event, every
+// firing against its nominal due time, every key, pad and mouse event, every
 // segment change, every paint with its rectangles, and the moment each window
 // is first on screen. Off unless KESTRUNE_TRACE names a file to write; when
 // off no trace exists and each hook costs one pointer test.
@@ -44,6 +44,9 @@ public:
     // "<kind> <a> <b>": key-down/key-up with the toolkit key and the
     // auto-repeat flag, mouse-down/mouse-move/mouse-up with client x, y.
     void input(std::string_view kind, int a, int b);
+    // "pad-down|pad-up <device key>": a key of the device worked by a pad
+    // (game/input.h's code), when the program has it from SDL.
+    void padKey(int deviceKey, bool down);
     // "change <item>": a segment or picture shown, hidden or given a glyph.
     void itemChanged(std::string_view item);
     // "paint <begin_ns> <x,y,w,h>...", at the end of the paint.

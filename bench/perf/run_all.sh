@@ -5,7 +5,7 @@
 #   cmake --build build-perf -j2 --target kestrune trace_report driver_bench minimal_window \
 #     play_hour_bench paint_bench mix_latency_bench
 #   bench/perf/run_all.sh build-perf
-# Takes about eleven minutes. Needs Xvfb, xdotool and GNU time, and
+# Takes about thirteen minutes. Needs Xvfb, xdotool and GNU time, and
 # cyclictest (rt-tests) for the machine's own wake-up figure. Traces
 # and raw outputs go to <build>/perf-figures; the figures, one "name=value"
 # per line, go to its figures.txt.
@@ -44,6 +44,8 @@ step play_109_traced bash "$here/play.sh" "$runtime" "$bench" 109 60 "$out/play_
 step play_170_traced bash "$here/play.sh" "$runtime" "$bench" 170 60 "$out/play_170.trace"
 step play_109_cpu bash "$here/play.sh" "$runtime" "$bench" 109 60
 step idle bash "$here/idle.sh" "$runtime" "$bench" 60
+step pad_idle bash "$here/pad.sh" "$runtime" "$bench" idle 60
+step pad_play_109 bash "$here/pad.sh" "$runtime" "$bench" play 109 60 "$out/pad_109.trace"
 step startup bash "$here/startup.sh" "$runtime" "$bench" 11
 step hour "$bench/play_hour_bench" --benchmark_format=console
 step paint "$bench/paint_bench"

@@ -3,6 +3,8 @@
 // line so the scripts can quote them.
 //   trace_report firing <trace> [timer]   lateness of each timer firing against its nominal time
 //   trace_report keys <trace>             arrow key press to the end of the paint showing the moved boat
+//   trace_report pads <trace> [presses]   the same for the pad's arrows, from the program having the press
+//                                         and, given the script's log of its presses, from the press itself
 //   trace_report paints <trace>           paint durations, all paints and paints of one rectangle
 //   trace_report exposed <trace> <title>  realtime of the end of the first expose of a window whose title starts so
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -116,15 +119,18 @@ bool movesBoat(const std::vector<Record>& rs, std::size_t keyDown, std::size_t& 
     return false;
 }
 
-int keys(const TraceFile& f) {
-    std::vector<std::int64_t> latency;
-    int withoutMove = 0;
+// Each arrow press (the records `isPress` picks) that moved the boat, with
+// the end of the paint that showed it.
+struct BoatMove {
+    std::int64_t press = 0;
+    std::int64_t painted = 0;
+};
+std::vector<BoatMove> boatMoves(const TraceFile& f, const std::function<bool(const Record&)>& isPress,
+                                int& withoutMove) {
+    std::vector<BoatMove> moves;
     const auto& rs = f.records;
     for (std::size_t i = 0; i < rs.size(); ++i) {
-        if (rs[i].kind != "key-down") continue;
-        int key = 0, repeat = 0;
-        std::istringstream(rs[i].rest) >> key >> repeat;
-        if (repeat || (key != kQtKeyLeft && key != kQtKeyRight)) continue;
+        if (!isPress(rs[i])) continue;
         std::size_t j = 0;
         if (!movesBoat(rs, i, j)) {
             ++withoutMove;
@@ -132,10 +138,72 @@ int keys(const TraceFile& f) {
         }
         while (j < rs.size() && rs[j].kind != "paint") ++j;
         if (j == rs.size()) break;
-        latency.push_back(rs[j].t - rs[i].t);
+        moves.push_back({rs[i].t, rs[j].t});
     }
+    return moves;
+}
+
+int keys(const TraceFile& f) {
+    int withoutMove = 0;
+    const auto moves = boatMoves(f, [](const Record& r) {
+        if (r.kind != "key-down") return false;
+        int key = 0, repeat = 0;
+        std::istringstream(r.rest) >> key >> repeat;
+        return !repeat && (key == kQtKeyLeft || key == kQtKeyRight);
+    }, withoutMove);
+    std::vector<std::int64_t> latency;
+    for (const BoatMove& m : moves) latency.push_back(m.painted - m.press);
     printDistribution("key_to_paint", latency);
     std::printf("keys_without_boat_move=%d\n", withoutMove);
+    return latency.empty() ? 1 : 0;
+}
+
+// The device's arrow codes (game/input.h), which pad records carry.
+constexpr int kDeviceLeft = 37;
+constexpr int kDeviceRight = 39;
+
+// The presses a script made, "<realtime µs> down|up <button>" a line, as
+// nanoseconds of the trace's clock.
+std::vector<std::int64_t> readPresses(const std::string& path, std::int64_t realtimeOrigin) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "cannot read " << path << "\n";
+        std::exit(2);
+    }
+    std::vector<std::int64_t> presses;
+    std::int64_t us = 0;
+    std::string action, button;
+    while (in >> us >> action >> button)
+        if (action == "down") presses.push_back(us * 1000 - realtimeOrigin);
+    std::sort(presses.begin(), presses.end());
+    return presses;
+}
+
+int pads(const TraceFile& f, const std::string& pressesPath) {
+    int withoutMove = 0;
+    const auto moves = boatMoves(f, [](const Record& r) {
+        if (r.kind != "pad-down") return false;
+        int key = 0;
+        std::istringstream(r.rest) >> key;
+        return key == kDeviceLeft || key == kDeviceRight;
+    }, withoutMove);
+    std::vector<std::int64_t> latency;
+    for (const BoatMove& m : moves) latency.push_back(m.painted - m.press);
+    printDistribution("pad_to_paint", latency);
+    std::printf("pads_without_boat_move=%d\n", withoutMove);
+    if (!pressesPath.empty()) {
+        // The press behind each pad record is the script's last one before it.
+        const auto presses = readPresses(pressesPath, f.realtimeOrigin);
+        std::vector<std::int64_t> toRecord, toPaint;
+        for (const BoatMove& m : moves) {
+            const auto after = std::upper_bound(presses.begin(), presses.end(), m.press);
+            if (after == presses.begin()) continue;
+            toRecord.push_back(m.press - *std::prev(after));
+            toPaint.push_back(m.painted - *std::prev(after));
+        }
+        printDistribution("press_to_pad", toRecord);
+        printDistribution("press_to_paint", toPaint);
+    }
     return latency.empty() ? 1 : 0;
 }
 
@@ -180,8 +248,9 @@ int main(int argc, char* argv[]) {
     const std::string command = argc > 2 ? argv[1] : "";
     if (command == "firing") return firing(read(argv[2]), argc > 3 ? argv[3] : "");
     if (command == "keys") return keys(read(argv[2]));
+    if (command == "pads") return pads(read(argv[2]), argc > 3 ? argv[3] : "");
     if (command == "paints") return paints(read(argv[2]));
     if (command == "exposed" && argc > 3) return exposed(read(argv[2]), argv[3]);
-    std::cerr << "usage: trace_report firing|keys|paints <trace> [timer] | exposed <trace> <title>\n";
+    std::cerr << "usage: trace_report firing|keys|paints <trace> [timer] | pads <trace> [presses] | exposed <trace> <title>\n";
     return 2;
 }

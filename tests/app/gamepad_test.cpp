@@ -3,40 +3,15 @@
 // buttons and stick are the device's keys, and pulled out they let go.
 #include "app/gamepad.h"
 
-#include <SDL.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/virtual_pad.h"
 #include "game/input.h"
 
 namespace {
-
-struct VirtualPad {
-    int index = -1;
-    SDL_Joystick* joystick = nullptr;
-    VirtualPad() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "test pad";
-        index = SDL_JoystickAttachVirtualEx(&desc);
-        joystick = SDL_JoystickOpen(index);
-    }
-    ~VirtualPad() { detach(); }
-    void detach() {
-        if (!joystick) return;
-        SDL_JoystickClose(joystick);
-        SDL_JoystickDetachVirtual(index);
-        joystick = nullptr;
-    }
-    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down); }
-    void stick(int x) { SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x)); }
-};
 
 struct Recorder {
     app::Gamepads pads;
@@ -56,8 +31,8 @@ TEST(Gamepads, APadPluggedInWorksTheDevicesKeysAndPulledOutLetsGo) {
     Recorder r;
     r.poll();
     ASSERT_FALSE(r.pads.anyAttached());
-    VirtualPad pad;
-    ASSERT_NE(pad.joystick, nullptr) << SDL_GetError();
+    app::VirtualPad pad;
+    ASSERT_NE(pad.joystick(), nullptr) << SDL_GetError();
     r.poll();
     ASSERT_TRUE(r.pads.anyAttached());
     EXPECT_TRUE(r.take().empty());
@@ -89,7 +64,7 @@ TEST(Gamepads, APadPluggedInWorksTheDevicesKeysAndPulledOutLetsGo) {
 
 TEST(Gamepads, TheStickIsAnArrowPastAMarkUntilWellBackAndSharesItWithTheDpad) {
     Recorder r;
-    VirtualPad pad;
+    app::VirtualPad pad;
     r.poll();
     ASSERT_TRUE(r.pads.anyAttached());
     const std::pair<int, std::vector<std::string>> steps[] = {

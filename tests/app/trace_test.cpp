@@ -16,6 +16,7 @@
 
 #include "app/form1.h"
 #include "app/timer_driver.h"
+#include "game/input.h"
 #include "lcd/tables.h"
 #include "support/fake_audio.h"
 #include "support/memory_store.h"
@@ -89,7 +90,7 @@ TEST_F(TracedRun, EachFiringIsRecordedWithItsNominalTimeAndNeverComesBeforeIt) {
     EXPECT_EQ(records("done").size(), fires.size());
 }
 
-TEST_F(TracedRun, KeysSegmentChangesAndPaintsOfTheDeviceWindowAreRecorded) {
+TEST_F(TracedRun, KeysPadKeysSegmentChangesAndPaintsOfTheDeviceWindowAreRecorded) {
     testing_support::FakeAudio audio;
     testing_support::MemoryStore store;
     testing_support::FixedTimeSource time;
@@ -104,6 +105,8 @@ TEST_F(TracedRun, KeysSegmentChangesAndPaintsOfTheDeviceWindowAreRecorded) {
     const auto& front = lcd::info(lcd::Item::Im_Front).rect;
     QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(front.left + 10, front.top + 10));
     QTest::keyClick(&form, Qt::Key_Left);
+    form.deviceKey(game::kVkRight, true);
+    form.deviceKey(game::kVkRight, false);
     QCoreApplication::processEvents();  // the pending repaint of the opened case
     form.repaint(QRect(233, 92, 20, 20));
 
@@ -111,6 +114,10 @@ TEST_F(TracedRun, KeysSegmentChangesAndPaintsOfTheDeviceWindowAreRecorded) {
     const auto keys = records("key-down");
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys[0][2], std::to_string(Qt::Key_Left));
+    const auto pads = records("pad-down");
+    ASSERT_EQ(pads.size(), 1u);
+    EXPECT_EQ(pads[0][2], std::to_string(game::kVkRight)) << "the device's code, not a toolkit key";
+    EXPECT_EQ(records("pad-up").size(), 1u);
     EXPECT_FALSE(records("change").empty()) << "opening the case lights every segment";
     const auto paints = records("paint");
     ASSERT_FALSE(paints.empty());
