@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFont>
+#include <QFuture>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
-#include "tools/artgen/art.h"
-#include "tools/artgen/photo_effects.h"
+#include "art/art.h"
+#include "art/photo_effects.h"
+#include "lcd/scale.h"
 
-namespace artgen {
+namespace art {
 namespace {
 
 using lcd::Item;
@@ -57,7 +60,7 @@ QPainterPath rounded(const QRectF& r, double radius) {
 // One half of the case: the moulded shell and its brushed faceplate, lit from the top left.
 void drawHalf(QPainter& p, const QRectF& half, unsigned seed) {
     const QPainterPath shell = rounded(half, kCorner);
-    softShadow(p, shell, QPointF(3, 6), 10, QColor(0, 0, 0, 150));
+    softShadow(p, shell, QPointF(3, 6), 10, 150);
     QLinearGradient shellShade(half.topLeft(), half.bottomRight());
     shellShade.setColorAt(0.0, kShell.lighter(150));
     shellShade.setColorAt(0.5, kShell);
@@ -240,15 +243,19 @@ void drawArrow(QPainter& p, QPointF c, bool left) {
     p.drawPolygon(tri);
 }
 
-}  // namespace
-
-QImage drawOpenDevice(bool buttonsPressed) {
-    QImage image(766, 416, QImage::Format_RGB32);
-    image.fill(kWindowBackground);
-    QPainter p(&image);
+// A painter on a picture drawn at `scale`, working in model units.
+void startPainting(QPainter& p, double scale) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
+}
 
+// The opened device as far as it is the same whichever way its keys are.
+QImage openDeviceBody(double scale) {
+    QImage image(lcd::scaled(766, scale), lcd::scaled(416, scale), QImage::Format_RGB32);
+    image.fill(kWindowBackground);
+    QPainter p(&image);
+    startPainting(p, scale);
     drawHinge(p, 383, 30, 92);
     drawHinge(p, 383, 322, 386);
     drawHalf(p, kLeftHalf, 11);
@@ -262,7 +269,13 @@ QImage drawOpenDevice(bool buttonsPressed) {
     printed(p, QRectF(60, 47, 270, 12), "TWIN  SCREEN", labelFont(8.5), kOrange);
     printed(p, QRectF(440, 26, 260, 30), "KESTRUNE", labelFont(24), kOrange);
     printed(p, QRectF(440, 51, 260, 12), "RESCUE  AT  SEA", labelFont(8.5), kNavy);
+    return image;
+}
 
+// The keys, and what is printed and punched after them.
+void drawKeys(QImage& image, bool buttonsPressed, double scale) {
+    QPainter p(&image);
+    startPainting(p, scale);
     drawRoundKey(p, Item::Puls_Left, buttonsPressed);
     drawRoundKey(p, Item::Puls_Right, buttonsPressed);
     drawArrow(p, rectOf(Item::Puls_Left).center() + QPointF(0, 29), true);
@@ -291,17 +304,42 @@ QImage drawOpenDevice(bool buttonsPressed) {
         p.setPen(QPen(kNavy, 1.2));
         p.drawLine(QPointF(half.left() + 30, 263), QPointF(half.right() - 30, 263));
     }
-    p.end();
-    addNoise(image, 3, 5);
+}
+
+// The noise does not depend on what it is added to: another core draws it
+// while the device is painted.
+QFuture<Noise> deviceNoise(double scale) {
+    const QSize size(lcd::scaled(766, scale), lcd::scaled(416, scale));
+    return QtConcurrent::run([size] { return Noise(size, {3, 5}); });
+}
+
+}  // namespace
+
+QImage drawOpenDevice(bool buttonsPressed, double scale) {
+    QFuture<Noise> noise = deviceNoise(scale);
+    QImage image = openDeviceBody(scale);
+    drawKeys(image, buttonsPressed, scale);
+    noise.takeResult().addTo(image);
     return image;
 }
 
-QImage drawClosedCase() {
-    QImage image(386, 416, QImage::Format_RGB32);
+OpenDevice drawOpenDeviceBothWays(double scale) {
+    QFuture<Noise> noise = deviceNoise(scale);
+    OpenDevice device{openDeviceBody(scale), QImage()};
+    device.released = device.pressed.copy();
+    drawKeys(device.pressed, true, scale);
+    drawKeys(device.released, false, scale);
+    const Noise grain = noise.takeResult();
+    grain.addTo(device.pressed);
+    grain.addTo(device.released);
+    return device;
+}
+
+QImage drawClosedCase(double scale) {
+    QImage image(lcd::scaled(386, scale), lcd::scaled(416, scale), QImage::Format_RGB32);
     image.fill(kWindowBackground);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    startPainting(p, scale);
     drawHinge(p, 381, 30, 92);
     drawHinge(p, 381, 322, 386);
     drawHalf(p, kLeftHalf, 37);
@@ -320,8 +358,8 @@ QImage drawClosedCase() {
     printed(p, QRectF(kLeftHalf.left(), 26, kLeftHalf.width(), 34), "Kestrune", labelFont(30), kOrange);
     printed(p, QRectF(kLeftHalf.left(), 348, kLeftHalf.width(), 14), "VORLANTH  TWIN  SCREEN", labelFont(10), kNavy);
     p.end();
-    addNoise(image, 3, 9);
+    Noise(image.size(), {3, 9}).addTo(image);
     return image;
 }
 
-}  // namespace artgen
+}  // namespace art

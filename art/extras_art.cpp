@@ -6,10 +6,11 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "tools/artgen/art.h"
-#include "tools/artgen/photo_effects.h"
+#include "art/art.h"
+#include "art/photo_effects.h"
+#include "lcd/scale.h"
 
-namespace artgen {
+namespace art {
 namespace {
 
 const QColor kOrange(0xd4, 0x62, 0x2f);
@@ -129,39 +130,45 @@ void paintRescueScene(QPainter& p, const QRectF& area) {
     p.restore();
 }
 
-QImage drawSplashPicture(const QImage& litDevice) {
-    QImage image(198, 170, QImage::Format_RGB32);
+QImage drawSplashPicture(const QImage& litDevice, double scale) {
+    QImage image(lcd::scaled(198, scale), lcd::scaled(170, scale), QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Cut to the case itself, with the window's colour around it gone to black.
-    const QImage device = litDevice.copy(6, 10, 754, 396).scaledToWidth(194, Qt::SmoothTransformation);
+    // Cut to the case itself, with the window's colour around it gone to
+    // black, at the lit device's own scale; shrunk once, to this one's pixels.
+    const lcd::Rect cut = lcd::scaled(lcd::Rect{6, 10, 754, 396}, litDevice.width() / 766.0);
+    const lcd::Rect place = lcd::scaled(lcd::Rect{2, 22, 194, 0}, scale);
+    const QImage device = litDevice.copy(cut.left, cut.top, cut.width, cut.height).scaledToWidth(place.width, Qt::SmoothTransformation);
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(2, 22, device.width(), device.height()), 6, 6);
+    outline.addRoundedRect(QRectF(place.left, place.top, device.width(), device.height()), 6 * scale, 6 * scale);
     p.setClipPath(outline);
-    p.drawImage(QPointF(2, 22), device);
+    p.drawImage(QPointF(place.left, place.top), device);
     p.setClipping(false);
-    // Its reflection on a black table.
-    QImage reflection = device.mirrored(false, true).copy(0, 0, device.width(), 44).convertToFormat(QImage::Format_ARGB32);
+    // Its reflection on a black table, a model pixel below.
+    const int depth = lcd::scaled(44, scale);
+    QImage reflection = device.mirrored(false, true).copy(0, 0, device.width(), depth).convertToFormat(QImage::Format_ARGB32);
     QPainter r(&reflection);
     r.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    QLinearGradient fade(0, 0, 0, 44);
+    QLinearGradient fade(0, 0, 0, depth);
     fade.setColorAt(0.0, QColor(0, 0, 0, 80));
     fade.setColorAt(1.0, QColor(0, 0, 0, 0));
     r.fillRect(reflection.rect(), fade);
     r.end();
-    p.drawImage(QPointF(2, 23 + device.height()), reflection);
+    p.drawImage(QPointF(place.left, place.top + device.height() + lcd::scaled(1, scale)), reflection);
     p.end();
     return image;
 }
 
-QImage drawAuthorPhoto() {
+QImage drawAuthorPhoto(double scale) {
     // A holiday snapshot of the coast at sunset: a lighthouse on its point, a
     // sail on the horizon, the sun's road across the water.
-    QImage image(252, 84, QImage::Format_RGB32);
+    QImage image(lcd::scaled(252, scale), lcd::scaled(84, scale), QImage::Format_RGB32);
+    image.fill(Qt::black);  // a rounded-up edge is never left undrawn
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     p.setPen(Qt::NoPen);
     const double horizon = 50.0;
     QLinearGradient sky(0, 0, 0, horizon);
@@ -215,9 +222,9 @@ QImage drawAuthorPhoto() {
     vignette.setColorAt(0.6, QColor(0, 0, 0, 0));
     vignette.setColorAt(1.0, QColor(0, 0, 0, 110));
     p.setBrush(vignette);
-    p.drawRect(image.rect());
+    p.drawRect(QRect(0, 0, 252, 84));
     p.end();
-    addNoise(image, 4, 17);
+    Noise(image.size(), {4, 17}).addTo(image);
     return image;
 }
 
@@ -253,4 +260,4 @@ QImage drawIcon(int size) {
     return image;
 }
 
-}  // namespace artgen
+}  // namespace art

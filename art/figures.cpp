@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/artgen/figures.h"
+#include "art/figures.h"
 
 #include <QPainterPath>
 #include <array>
 #include <cmath>
 #include <vector>
 
-namespace artgen {
+namespace art {
 namespace {
 
 // Maps a figure designed in a w0 x h0 box, facing left, into its rectangle.
@@ -324,7 +324,38 @@ void ringing(QPainter& p, const QRectF& r, const QRectF& bellArea) {
     p.restore();
 }
 
-void digitGlyph(QPainter& p, const QRectF& r, int digit) {
+namespace {
+
+// A bar with its ends bevelled to a point, as LCD segments are. The point
+// stands out a fifth of the thickness past the rectangle: at 1x every bevel
+// covers less than half a pixel, so the bar is its plain rectangle; larger,
+// the slant shows.
+void segmentBar(QPainter& p, const QRectF& bar) {
+    const bool across = bar.width() >= bar.height();
+    const double thickness = across ? bar.height() : bar.width();
+    const double tip = 0.2 * thickness, shoulder = thickness / 2.0 - tip;
+    QPolygonF outline;
+    if (across) {
+        const double y = bar.center().y();
+        outline << QPointF(bar.left() - tip, y) << QPointF(bar.left() + shoulder, bar.top())
+                << QPointF(bar.right() - shoulder, bar.top()) << QPointF(bar.right() + tip, y)
+                << QPointF(bar.right() - shoulder, bar.bottom()) << QPointF(bar.left() + shoulder, bar.bottom());
+    } else {
+        const double x = bar.center().x();
+        outline << QPointF(x, bar.top() - tip) << QPointF(bar.right(), bar.top() + shoulder)
+                << QPointF(bar.right(), bar.bottom() - shoulder) << QPointF(x, bar.bottom() + tip)
+                << QPointF(bar.left(), bar.bottom() - shoulder) << QPointF(bar.left(), bar.top() + shoulder);
+    }
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(outline);
+    p.restore();
+}
+
+}  // namespace
+
+void digitGlyph(QPainter& p, const PixelGrid& grid, const lcd::Rect& r, int digit) {
     // Segments a..g (bit 0 is a, the top, then clockwise, g in the middle),
     // placed pixel by pixel: two pixels thick, a pixel of gap at each joint,
     // and the upper half one pixel to the right for the LCD's slight italic.
@@ -346,8 +377,8 @@ void digitGlyph(QPainter& p, const QRectF& r, int digit) {
     for (std::size_t k = 0; k < kBars.size(); ++k) {
         if (!(on & (1u << k))) continue;
         const Bar& b = kBars[k];
-        p.fillRect(QRectF(r.left() + b.x + (b.upper ? 1 : 0), r.top() + b.y, b.w, b.h), Qt::black);
+        segmentBar(p, grid.block({r.left + b.x + (b.upper ? 1 : 0), r.top + b.y, b.w, b.h}));
     }
 }
 
-}  // namespace artgen
+}  // namespace art

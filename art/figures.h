@@ -7,7 +7,10 @@
 #include <QRectF>
 #include <array>
 
-namespace artgen {
+#include "art/pixel_grid.h"
+#include "lcd/catalogue.h"
+
+namespace art {
 
 enum class Facing { Left, Right };
 
@@ -34,7 +37,8 @@ void missIcon(QPainter& p, const QRectF& r);
 void bell(QPainter& p, const QRectF& r);
 // The bell's ringing strokes on either side of `bellArea`.
 void ringing(QPainter& p, const QRectF& r, const QRectF& bellArea);
-// A seven-segment digit glyph.
-void digitGlyph(QPainter& p, const QRectF& r, int digit);
+// A seven-segment digit glyph in the item rectangle `r`, its bars placed in
+// whole model pixels.
+void digitGlyph(QPainter& p, const PixelGrid& grid, const lcd::Rect& r, int digit);
 
-}  // namespace artgen
+}  // namespace art

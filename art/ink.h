@@ -8,9 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "art/pixel_grid.h"
 #include "lcd/catalogue.h"
 
-namespace artgen {
+namespace art {
 
 struct InkMask {
     int width = 0;
@@ -19,10 +20,13 @@ struct InkMask {
     bool at(int x, int y) const { return ink[static_cast<std::size_t>(y * width + x)] != 0; }
 };
 
-// The painter works in device-window coordinates, so a figure is drawn where
-// it appears on the device; whatever falls outside the rectangle is cut off.
-// The pen and brush start black; drawing in white erases ink.
-using InkDrawing = std::function<void(QPainter&)>;
-InkMask drawInk(const lcd::Rect& rect, const InkDrawing& draw);
+// The painter works in device-window coordinates (model units), so a figure
+// is drawn where it appears on the device; whatever falls outside the
+// rectangle is cut off. The pen and brush start black; drawing in white
+// erases ink. The grid places the marks drawn pixel by pixel.
+using InkDrawing = std::function<void(QPainter&, const PixelGrid&)>;
 
-}  // namespace artgen
+// The mask covers lcd::scaled(rect, scale): at scale 1 one pixel per model pixel.
+InkMask drawInk(const lcd::Rect& rect, const InkDrawing& draw, double scale = 1.0);
+
+}  // namespace art

@@ -1,58 +1,119 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/artgen/photo_effects.h"
+#include "art/photo_effects.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
-namespace artgen {
+#include "lcd/scale.h"
+
+namespace art {
 namespace {
 
-// Three box blurs of the alpha channel approximate a gaussian.
-void blurAlpha(QImage& image, int radius) {
-    const int w = image.width(), h = image.height();
-    std::vector<int> line;
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int horizontal = 0; horizontal < 2; ++horizontal) {
-            const int n = horizontal ? w : h, lines = horizontal ? h : w;
-            line.assign(static_cast<std::size_t>(n), 0);
-            for (int l = 0; l < lines; ++l) {
-                const auto px = [&](int i) -> QRgb& {
-                    return reinterpret_cast<QRgb*>(image.scanLine(horizontal ? l : i))[horizontal ? i : l];
-                };
-                for (int i = 0; i < n; ++i) line[static_cast<std::size_t>(i)] = qAlpha(px(i));
-                int sum = 0;
-                for (int i = -radius; i <= radius; ++i) sum += line[static_cast<std::size_t>(std::clamp(i, 0, n - 1))];
-                for (int i = 0; i < n; ++i) {
-                    px(i) = qRgba(0, 0, 0, sum / (2 * radius + 1));
-                    sum += line[static_cast<std::size_t>(std::clamp(i + radius + 1, 0, n - 1))];
-                    sum -= line[static_cast<std::size_t>(std::clamp(i - radius, 0, n - 1))];
-                }
-            }
+// floor(sum / d) for 0 <= sum <= 255 d and d < 256, by a multiplication that
+// vectorises: with m = ceil(2^24 / d) = (2^24 + e) / d, e < d, sum * m / 2^24
+// exceeds sum / d by sum e / (d 2^24) < 1 / d, as 255 d^2 < 2^24, so the
+// floors agree; and sum * m < 2^32.
+class Divide {
+public:
+    explicit Divide(int d) : m_(((1u << 24) + static_cast<std::uint32_t>(d) - 1) / static_cast<std::uint32_t>(d)) { Q_ASSERT(d > 0 && d < 256); }
+    int operator()(int sum) const { return static_cast<int>((static_cast<std::uint32_t>(sum) * m_) >> 24); }
+
+private:
+    std::uint32_t m_;
+};
+
+// A picture's alpha as a plane of bytes, rows `stride` apart.
+struct AlphaPlane {
+    uchar* bits;
+    int width, height;
+    qsizetype stride;
+    uchar* row(int y) const { return bits + y * stride; }
+};
+
+// A box blur of the window 2 radius + 1 across, down every column at once,
+// row by row; past the top and bottom the edge rows repeat.
+void blurColumns(const AlphaPlane& alpha, int radius, std::vector<uchar>& source, std::vector<int>& sums) {
+    const Divide average(2 * radius + 1);
+    const int width = alpha.width, height = alpha.height;
+    source.resize(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) std::copy_n(alpha.row(y), width, &source[static_cast<std::size_t>(y * width)]);
+    const auto row = [&](int y) { return &source[static_cast<std::size_t>(std::clamp(y, 0, height - 1) * width)]; };
+    sums.assign(static_cast<std::size_t>(width), 0);
+    for (int y = -radius; y <= radius; ++y) {
+        const uchar* in = row(y);
+        for (int x = 0; x < width; ++x) sums[static_cast<std::size_t>(x)] += in[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        uchar* out = alpha.row(y);
+        const uchar *entering = row(y + radius + 1), *leaving = row(y - radius);
+        for (int x = 0; x < width; ++x) {
+            int& sum = sums[static_cast<std::size_t>(x)];
+            out[x] = static_cast<uchar>(average(sum));
+            sum += entering[x] - leaving[x];
         }
+    }
+}
+
+// The same along every row; past the ends the end values repeat.
+void blurRows(const AlphaPlane& alpha, int radius, std::vector<uchar>& padded) {
+    const Divide average(2 * radius + 1);
+    const int width = alpha.width, span = 2 * radius + 1;
+    padded.resize(static_cast<std::size_t>(width + span));
+    for (int y = 0; y < alpha.height; ++y) {
+        uchar* line = alpha.row(y);
+        for (int i = 0; i < width + span; ++i) padded[static_cast<std::size_t>(i)] = line[std::clamp(i - radius, 0, width - 1)];
+        int sum = 0;
+        for (int i = 0; i < span; ++i) sum += padded[static_cast<std::size_t>(i)];
+        for (int x = 0; x < width; ++x) {
+            line[x] = static_cast<uchar>(average(sum));
+            sum += padded[static_cast<std::size_t>(x + span)] - padded[static_cast<std::size_t>(x)];
+        }
+    }
+}
+
+// Three box blurs, each down the columns and then along the rows, approximate
+// a gaussian. Drawn large, a shadow's mask has millions of pixels: it is kept
+// to a byte each, and blurred with running sums.
+void blurAlpha(const AlphaPlane& alpha, int radius) {
+    std::vector<uchar> scratch;
+    std::vector<int> sums;
+    for (int pass = 0; pass < 3; ++pass) {
+        blurColumns(alpha, radius, scratch, sums);
+        blurRows(alpha, radius, scratch);
     }
 }
 
 }  // namespace
 
-void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, int radius, const QColor& colour) {
-    const QRectF bounds = shape.boundingRect().translated(offset).adjusted(-3 * radius, -3 * radius, 3 * radius, 3 * radius);
-    QImage mask(bounds.size().toSize(), QImage::Format_ARGB32);
-    mask.fill(Qt::transparent);
+void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, int radius, int opacity) {
+    // The mask is drawn and blurred in device pixels, on whole pixels of the picture.
+    const QTransform& toDevice = p.worldTransform();
+    const QPointF shift = toDevice.map(offset) - toDevice.map(QPointF());
+    const int blur = lcd::scaled(radius, std::sqrt(std::abs(toDevice.determinant())));
+    const QRectF spread = toDevice.mapRect(shape.boundingRect()).translated(shift).adjusted(-3 * blur, -3 * blur, 3 * blur, 3 * blur);
+    const QRectF bounds(QPointF(std::floor(spread.left()), std::floor(spread.top())),
+                        QPointF(std::ceil(spread.right()), std::ceil(spread.bottom())));
+    QImage mask(bounds.size().toSize(), QImage::Format_Alpha8);
+    mask.fill(0);
     {
         QPainter m(&mask);
         m.setRenderHint(QPainter::Antialiasing);
-        m.translate(-bounds.topLeft() + offset);
+        m.setTransform(toDevice * QTransform::fromTranslate(-bounds.left() + shift.x(), -bounds.top() + shift.y()));
         m.fillPath(shape, Qt::black);
     }
-    if (radius > 0) blurAlpha(mask, std::max(1, radius / 2));
-    for (int y = 0; y < mask.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(mask.scanLine(y));
-        for (int x = 0; x < mask.width(); ++x) {
-            line[x] = qRgba(colour.red(), colour.green(), colour.blue(), qAlpha(line[x]) * colour.alpha() / 255);
-        }
+    const AlphaPlane alpha{mask.bits(), mask.width(), mask.height(), mask.bytesPerLine()};
+    if (blur > 0) blurAlpha(alpha, std::max(1, blur / 2));
+    for (int y = 0; y < alpha.height; ++y) {
+        uchar* line = alpha.row(y);
+        for (int x = 0; x < alpha.width; ++x) line[x] = static_cast<uchar>(line[x] * opacity / 255);
     }
-    p.drawImage(bounds.topLeft(), mask);
+    p.save();
+    p.resetTransform();
+    p.drawImage(bounds.topLeft(), mask);  // an alpha picture paints black
+    p.restore();
 }
 
 void brushedGrain(QPainter& p, const QPainterPath& shape, unsigned seed, int strength) {
@@ -72,13 +133,20 @@ void brushedGrain(QPainter& p, const QPainterPath& shape, unsigned seed, int str
     p.restore();
 }
 
-void addNoise(QImage& image, int amplitude, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> noise(-amplitude, amplitude);
-    for (int y = 0; y < image.height(); ++y) {
+Noise::Noise(QSize size, Grain grain) : size_(size), shifts_(static_cast<std::size_t>(size.width() * size.height())) {
+    std::mt19937 random(grain.seed);
+    std::uniform_int_distribution<int> shift(-grain.amplitude, grain.amplitude);
+    for (std::int8_t& s : shifts_) s = static_cast<std::int8_t>(shift(random));
+}
+
+void Noise::addTo(QImage& image) const {
+    Q_ASSERT(image.size() == size_ && image.depth() == 32);
+    const int width = size_.width();
+    for (int y = 0; y < size_.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int n = noise(random);
+        const std::int8_t* shift = &shifts_[static_cast<std::size_t>(y * width)];
+        for (int x = 0; x < width; ++x) {
+            const int n = shift[x];
             const QRgb c = line[x];
             line[x] = qRgba(std::clamp(qRed(c) + n, 0, 255), std::clamp(qGreen(c) + n, 0, 255),
                             std::clamp(qBlue(c) + n, 0, 255), qAlpha(c));
@@ -86,4 +154,4 @@ void addNoise(QImage& image, int amplitude, unsigned seed) {
     }
 }
 
-}  // namespace artgen
+}  // namespace art

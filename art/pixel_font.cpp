@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/artgen/pixel_font.h"
+#include "art/pixel_font.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-namespace artgen {
+namespace art {
 namespace {
 
 using Glyph = std::vector<std::string>;  // rows of '#' and '.'
@@ -38,13 +38,13 @@ int pixelTextWidth(std::string_view text, FontHeight height) {
     return text.empty() ? 0 : width - 1;
 }
 
-int drawPixelText(QPainter& p, int x, int y, std::string_view text, FontHeight height) {
+int drawPixelText(QPainter& p, const PixelGrid& grid, int x, int y, std::string_view text, FontHeight height) {
     const int start = x;
     for (char c : text) {
         const Glyph& g = glyphs(height).at(c);
         for (std::size_t row = 0; row < g.size(); ++row) {
             for (std::size_t col = 0; col < g[row].size(); ++col) {
-                if (g[row][col] == '#') p.fillRect(QRectF(x + static_cast<int>(col), y + static_cast<int>(row), 1, 1), p.brush());
+                if (g[row][col] == '#') p.fillRect(grid.block({x + static_cast<int>(col), y + static_cast<int>(row), 1, 1}), p.brush());
             }
         }
         x += static_cast<int>(g.front().size()) + 1;
@@ -52,4 +52,4 @@ int drawPixelText(QPainter& p, int x, int y, std::string_view text, FontHeight h
     return x - start - 1;
 }
 
-}  // namespace artgen
+}  // namespace art

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small capitals printed as LCD marks (AM, PM, GAME A, MISS), drawn
-// pixel by pixel: at 6 or 7 pixels high no outline font stays legible.
+// pixel by pixel: at 6 or 7 pixels high no outline font stays legible. At
+// any scale the letters stay blocks of whole model pixels, as on the LCD.
 #include <QPainter>
 #include <string_view>
 
-namespace artgen {
+#include "art/pixel_grid.h"
+
+namespace art {
 
 enum class FontHeight { Six = 6, Seven = 7 };
 
-// Draws text with its top-left corner at (x, y) in whole pixels, one blank
-// column between letters; returns the width used.
-int drawPixelText(QPainter& p, int x, int y, std::string_view text, FontHeight height);
+// Draws text with its top-left corner at (x, y) in whole model pixels, one
+// blank column between letters; returns the width used.
+int drawPixelText(QPainter& p, const PixelGrid& grid, int x, int y, std::string_view text, FontHeight height);
 int pixelTextWidth(std::string_view text, FontHeight height);
 
-}  // namespace artgen
+}  // namespace art

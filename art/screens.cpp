@@ -4,10 +4,11 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "art/art.h"
+#include "lcd/scale.h"
 #include "lcd/tables.h"
-#include "tools/artgen/art.h"
 
-namespace artgen {
+namespace art {
 namespace {
 
 using lcd::Item;
@@ -194,15 +195,16 @@ void drawLabelFrame(QPainter& p, Item mark) {
 
 }  // namespace
 
-QImage drawScreen(Item screen) {
+QImage drawScreen(Item screen, double scale) {
     const bool right = screen == Item::Im_SchermoR;
-    const lcd::ItemInfo& info = lcd::info(screen);
-    QImage image(info.rect.width, info.rect.height, QImage::Format_RGB32);
+    const lcd::Rect area = lcd::scaled(lcd::info(screen).rect, scale);
+    QImage image(area.width, area.height, QImage::Format_RGB32);
     image.fill(kBlankLcd);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.translate(-info.rect.left, -info.rect.top);
+        p.translate(-area.left, -area.top);
+        p.scale(scale, scale);
         p.save();
         if (right) {
             p.translate(2.0 * kHinge, 0.0);
@@ -215,17 +217,19 @@ QImage drawScreen(Item screen) {
         p.drawRect(rectOf(right ? Item::Im_GameB : Item::Im_GameA).adjusted(-2.0, -2.0, 2.0, 2.0));
         drawLabelFrame(p, right ? Item::Im_GameB : Item::Im_GameA);
     }
-    // An opaque segment is a grey box: under it the screen must be the plain LCD grey.
+    // An opaque segment is a grey box: under it the screen must be the plain
+    // LCD grey, over the very pixels the segment covers at this scale.
     for (int i = 0; i < static_cast<int>(lcd::kItemCount); ++i) {
         const lcd::ItemInfo& seg = lcd::info(static_cast<Item>(i));
         if (seg.art != lcd::Art::TwoColour || seg.transparent) continue;
-        for (int y = seg.rect.top; y < seg.rect.top + seg.rect.height; ++y) {
-            for (int x = seg.rect.left; x < seg.rect.left + seg.rect.width; ++x) {
-                if (info.rect.contains(x, y)) image.setPixel(x - info.rect.left, y - info.rect.top, kBlankLcd);
+        const lcd::Rect box = lcd::scaled(seg.rect, scale);
+        for (int y = box.top; y < box.top + box.height; ++y) {
+            for (int x = box.left; x < box.left + box.width; ++x) {
+                if (area.contains(x, y)) image.setPixel(x - area.left, y - area.top, kBlankLcd);
             }
         }
     }
     return image;
 }
 
-}  // namespace artgen
+}  // namespace art

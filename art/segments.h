@@ -2,11 +2,11 @@
 #pragma once
 // What each two-colour item of the catalogue shows.
 #include "lcd/catalogue.h"
-#include "tools/artgen/ink.h"
+#include "art/ink.h"
 
-namespace artgen {
+namespace art {
 
 // Throws std::out_of_range for an item that is not a two-colour item.
 InkDrawing segmentDrawing(lcd::Item item);
 
-}  // namespace artgen
+}  // namespace art

@@ -11,15 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "art/art.h"
+#include "art/item_pictures.h"
 #include "lcd/catalogue.h"
-#include "tools/artgen/art.h"
 #include "tools/artgen/bmp_file.h"
 #include "tools/artgen/composite.h"
 #include "tools/artgen/embed_source.h"
-#include "tools/artgen/ink.h"
 #include "tools/artgen/palette.h"
 #include "tools/artgen/preview.h"
-#include "tools/artgen/segments.h"
 #include "tools/artgen/sounds.h"
 
 namespace fs = std::filesystem;
@@ -52,43 +51,45 @@ private:
     std::vector<fs::path> written_;
 };
 
-IndexedPicture twoColour(const InkMask& mask, Rgb paper) {
-    IndexedPicture out{mask.width, mask.height, {0x000000, paper}, {}};
-    out.indices.reserve(mask.ink.size());
-    for (std::uint8_t ink : mask.ink) out.indices.push_back(ink ? 0 : 1);
+// Colour 0 is the ink, colour 1 the paper: the LCD grey, or white for a
+// transparent segment, whose white the program does not draw.
+IndexedPicture twoColour(const QImage& picture, Rgb paper) {
+    IndexedPicture out{picture.width(), picture.height(), {0x000000, paper}, {}};
+    out.indices.reserve(static_cast<std::size_t>(picture.width() * picture.height()));
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) out.indices.push_back(line[x] == 0xFF000000 ? 0 : 1);
+    }
     return out;
 }
 
 void writePictures(const fs::path& dir, const fs::path& embedded) {
     Writer w(dir);
-    const QImage pressed = drawOpenDevice(true);
-    const QImage released = drawOpenDevice(false);
-    const QImage closed = drawClosedCase();
+    const auto pictures = art::drawItemPictures(1.0);
     for (int i = 0; i < static_cast<int>(lcd::kItemCount); ++i) {
         const auto item = static_cast<lcd::Item>(i);
         const lcd::ItemInfo& info = lcd::info(item);
+        const QImage& picture = pictures[static_cast<std::size_t>(lcd::index(item))];
         const std::string name(info.name);
         switch (info.art) {
             case lcd::Art::Jpeg:
-                if (item == lcd::Item::Im_Base) w.image(name + ".jpg", pressed, kJpegQuality);
-                else if (item == lcd::Item::Im_Front) w.image(name + ".jpg", closed, kJpegQuality);
-                else w.image(name + ".jpg", released.copy(info.rect.left, info.rect.top, info.rect.width, info.rect.height), kJpegQuality);
+                w.image(name + ".jpg", picture, kJpegQuality);
                 break;
             case lcd::Art::Screen:
-                w.bmp(name + ".bmp", toPalette(drawScreen(item), {kBlankLcd}), 8);
+                w.bmp(name + ".bmp", toPalette(picture, {art::kBlankLcd}), 8);
                 break;
             case lcd::Art::TwoColour:
-                w.bmp(name + ".bmp", twoColour(drawInk(info.rect, segmentDrawing(item)), info.transparent ? 0xFFFFFF : kBlankLcd), 1);
+                w.bmp(name + ".bmp", twoColour(picture, info.transparent ? 0xFFFFFF : art::kBlankLcd), 1);
                 break;
             case lcd::Art::None:
             case lcd::Art::Shape:
                 break;
         }
     }
-    w.image("Im_Piccina.jpg", drawSplashPicture(compositeDevice(dir, DeviceView::AllLit)), kJpegQuality);
-    w.image("Im_Foto.jpg", drawAuthorPhoto(), kJpegQuality);
-    w.image("icon.png", drawIcon(256));
-    for (int size : kIconSizes) w.image("icon-" + std::to_string(size) + ".png", drawIcon(size));
+    w.image("Im_Piccina.jpg", art::drawSplashPicture(compositeDevice(dir, DeviceView::AllLit)), kJpegQuality);
+    w.image("Im_Foto.jpg", art::drawAuthorPhoto(), kJpegQuality);
+    w.image("icon.png", art::drawIcon(256));
+    for (int size : kIconSizes) w.image("icon-" + std::to_string(size) + ".png", art::drawIcon(size));
     writeEmbeddedSource(embedded, w.written());
 }
 
