@@ -5,11 +5,16 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/window_font.h"
 
 namespace app {
 namespace {
+
+constexpr int kWidth = 275;
+constexpr int kHeight = 224;
+constexpr int kTextPixels = 11;
 
 // Every value's place ends at x = 261, so right-aligned they end together.
 struct Pair {
@@ -72,29 +77,51 @@ AboutForm::AboutForm(const QPixmap& photo, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("AboutForm");
     setWindowTitle(QStringLiteral("About the author..."));
-    setFixedSize(275, 224);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     move(0, 0);
 
-    auto* foto = new QLabel(this);
-    foto->setObjectName("Im_Foto");
-    foto->setGeometry(9, 9, 252, 84);
-    foto->setPixmap(photo);
+    photo_ = new QLabel(this);
+    photo_->setObjectName("Im_Foto");
+    photo_->setPixmap(photo);
+    parts_.push_back({photo_, QRect(9, 9, 252, 84), 0});
 
     auto* bevel = new RaisedBevel(this);
     bevel->setObjectName("Bevel_Foto");
-    bevel->setGeometry(9, 9, 256, 84);
+    parts_.push_back({bevel, QRect(9, 9, 256, 84), 0});
 
     for (const Pair& pair : kPairs) {
         QLabel* caption = text(this, pair.captionName, pair.caption, false, QColor(0xC0, 0xC0, 0xC0));
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        placeSized(caption, pair.captionPlace);
+        parts_.push_back({caption, pair.captionPlace, kTextPixels});
         QLabel* value = text(this, pair.valueName, pair.value, true, Qt::white);
         value->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        placeSized(value, pair.valuePlace);
+        parts_.push_back({value, pair.valuePlace, kTextPixels});
+    }
+    layOut(1.0);
+}
+
+void AboutForm::setZoom(int percent) {
+    const double zoom = percent / 100.0;
+    layOut(zoom);
+    if (photoAt_) photo_->setPixmap(photoAt_(zoom * devicePixelRatioF()));
+}
+
+void AboutForm::layOut(double zoom) {
+    const auto scaled = [zoom](int v) { return static_cast<int>(std::lround(v * zoom)); };
+    setFixedSize(scaled(kWidth), scaled(kHeight));
+    for (const Part& part : parts_) {
+        const QRect place(scaled(part.place.left()), scaled(part.place.top()), scaled(part.place.width()),
+                          scaled(part.place.height()));
+        if (part.fontPixels == 0) {
+            part.widget->setGeometry(place);
+            continue;
+        }
+        auto* label = static_cast<QLabel*>(part.widget);
+        label->setFont(windowFont(scaled(part.fontPixels), label->font().bold()));
+        placeSized(label, place);
     }
 }
 

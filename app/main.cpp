@@ -3,11 +3,13 @@
 // splash window, then the author window, hidden; then the event loop.
 #include <QApplication>
 
+#include <functional>
 #include <iostream>
 #include <optional>
 
 #include "app/about_form.h"
 #include "app/command_line.h"
+#include "app/companion_pictures.h"
 #include "app/control_settings.h"
 #include "app/device_menu.h"
 #include "app/display_platform.h"
@@ -19,6 +21,7 @@
 #include "app/splash_form.h"
 #include "app/view_settings.h"
 #include "platform/time_source.h"
+#include "art/item_pictures.h"
 #include "sound/sdl/mixer_backend.h"
 #include "store/reg_file_store.h"
 
@@ -45,6 +48,9 @@ int main(int argc, char* argv[]) {
     store::RegFileStore settings(errors);
     app::PictureSet pictures;
     pictures.load();
+    // Shown larger than designed (a screen of more pixels per point, a zoom),
+    // the pictures are drawn anew at that size.
+    pictures.setRenderer(art::drawItemPictures);
     if (!pictures.errors().empty()) {
         std::string text = "Some pictures could not be loaded:";
         for (const auto& e : pictures.errors()) text += "\n" + e;
@@ -57,6 +63,7 @@ int main(int argc, char* argv[]) {
     app::Form1 form1(pictures, game::Collaborators{audio, settings, time, errors});
     form1.create();
     app::PadMap padButtons;
+    std::function<void(int)> keepZoom;
     {
         // The program's own options; their messages are for whoever reads the
         // terminal, not worth an error box.
@@ -68,19 +75,27 @@ int main(int argc, char* argv[]) {
         form1.logic().setVolume(controls.volume);
         form1.setPauseOnFocusLoss(controls.pauseOnFocusLoss);
         form1.setZoom(app::readZoom(options));
-        form1.onZoomChanged = app::zoomKeeper(options, toTerminal);
+        keepZoom = app::zoomKeeper(options, toTerminal);
     }
 
     app::GamepadDriver pads(padButtons, [&form1](int key, bool down) { form1.deviceKey(key, down); });
 
     app::DesktopOpener opener;
-    app::SplashForm splash(pictures.named("Im_Piccina"), opener);
+    // The pictures are drawn for the screen of the most pixels per point.
+    const double ratio = application.devicePixelRatio();
+    app::SplashForm splash(app::splashPicture(pictures, ratio), opener);
     splash.onPlay = [&form1] { form1.centreOnScreen(); };
     splash.setKeys(form1.keyMap());
     splash.show();
 
     // The author window belongs to the device window: no taskbar entry of its own.
-    app::AboutForm about(pictures.named("Im_Foto"), &form1);
+    app::AboutForm about(app::authorPhoto(pictures, ratio, ratio), &form1);
+    about.setPhotoSource([&pictures, ratio](double scale) { return app::authorPhoto(pictures, scale, ratio); });
+    about.setZoom(form1.zoom());
+    form1.onZoomChanged = [&about, keepZoom](int percent) {
+        about.setZoom(percent);
+        if (keepZoom) keepZoom(percent);
+    };
 
     // The splash window's menu serves the device window.
     app::DeviceMenu menu(form1, about, opener);

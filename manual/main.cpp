@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/picture_set.h"
+#include "art/item_pictures.h"
 #include "manual/manual_window.h"
 
 int main(int argc, char* argv[]) {
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kestrune-manual"));
     app::PictureSet pictures;
     pictures.load();
+    // The pictures are drawn at the screen's pixel ratio, and the details enlarged.
+    pictures.setRenderer(art::drawItemPictures);
     QApplication::setWindowIcon(pictures.named("icon"));
     manual::ManualWindow window(pictures);
     window.show();
