@@ -34,6 +34,9 @@ std::optional<game::MouseButton> toButton(Qt::MouseButton b) {
     }
 }
 
+// Plus is Shift and the = key: let go after Shift, the key comes up as Equal.
+int samePhysicalKey(int key) { return key == Qt::Key_Equal ? Qt::Key_Plus : key; }
+
 }  // namespace
 
 Form1::Form1(const PictureSet& pictures, game::Collaborators collaborators)
@@ -148,6 +151,9 @@ void Form1::setFullScreen(bool on) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
+        // Without a window manager (a bare X server) nobody else makes the
+        // window cover the screen; with one, this is the size it gives.
+        if (programPlacesWindows() && screen()) setGeometry(screen()->geometry());
     } else {
         showNormal();
         applySize();
@@ -263,7 +269,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     if (trace_) trace_->input("key-down", event->key(), event->isAutoRepeat());
     if (!viewKey(event)) return void(keys_.press(event->key(), event->isAutoRepeat()));
     // Once per press, as the menu's keys: a held F11 would flicker.
-    if (!viewKeys_.press(event->key(), event->isAutoRepeat())) return;
+    if (!viewKeys_.press(samePhysicalKey(event->key()), event->isAutoRepeat())) return;
     switch (event->key()) {
         case Qt::Key_F11: setFullScreen(!fullScreen_); break;
         case Qt::Key_0: setZoom(kNoZoom); break;
@@ -275,7 +281,8 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 void Form1::keyReleaseEvent(QKeyEvent* event) {
     if (trace_) trace_->input("key-up", event->key(), event->isAutoRepeat());
     // The release goes where the press went: Ctrl may be let go first.
-    if (viewKeys_.holds(event->key())) viewKeys_.release(event->key(), event->isAutoRepeat());
+    const int key = samePhysicalKey(event->key());
+    if (viewKeys_.holds(key)) viewKeys_.release(key, event->isAutoRepeat());
     else keys_.release(event->key(), event->isAutoRepeat());
 }
 

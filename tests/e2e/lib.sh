@@ -22,11 +22,12 @@ mkdir -p "$XDG_CONFIG_HOME"
 
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A private X server on a free display number, 1280 x 800. It never resets
+# A private X server on a free display number, 1280 x 800 unless
+# E2E_SCREEN names another size. It never resets
 # (by default it does whenever its last client leaves), so a client that
 # connects while a probe such as xdpyinfo disconnects finds it serving.
 e2e_start_xvfb() {
-  Xvfb -displayfd 8 -screen 0 1280x800x24 -nolisten tcp -noreset 8>"$E2E_TMP/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 8 -screen 0 "${E2E_SCREEN:-1280x800}x24" -nolisten tcp -noreset 8>"$E2E_TMP/display" >/dev/null 2>&1 &
   e2e_started $!
   local i
   for i in $(seq 100); do

@@ -79,6 +79,16 @@ TEST(WindowZoom, AHeldKeyStepsOnceAndTheWheelStepsPerNotch) {
     QTest::keyRelease(d.form.get(), Qt::Key_Plus, Qt::ControlModifier);
     QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4);
 
+    // Plus is Shift and =: Shift let go first, the key comes up as Equal, and the next press counts.
+    for (int expected : {200, 250}) {
+        QTest::keyPress(d.form.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyRelease(d.form.get(), Qt::Key_Equal, Qt::ControlModifier);
+        QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4);
+        EXPECT_EQ(d.form->zoom(), expected);
+    }
+    d.key(Qt::Key_Minus);
+    d.key(Qt::Key_Minus);
+
     const auto wheel = [&](int delta, Qt::KeyboardModifiers m) {
         QWheelEvent e(QPointF(10, 10), d.form->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, delta), Qt::NoButton, m,
                       Qt::NoScrollPhase, false);
