@@ -92,6 +92,9 @@ Buttons and keys (the default keys; the settings file can change them):
   Left, Right     the arrow keys: move the boats one place
   Pause           P or Pause: pauses a running game, and resumes it
   Mute            M: mutes and unmutes the sound
+  zoom            Ctrl+Plus, Ctrl+Minus (or Ctrl and the mouse wheel):
+                  100, 150, 200, 250, 300, 400 %; Ctrl+0: 100 %
+  full screen     F11; Esc leaves full screen first
   right click     the device's menu: F1 About, F2 the readme, F3 what's
                   new, F4 the manual, Esc Exit
   drag            moves the device
@@ -100,7 +103,7 @@ Files:
   ${XDG_CONFIG_HOME:-$HOME/.config}/Quillmere/Kestrune.reg
                   the best score of each game, kept for each user
   ${XDG_CONFIG_HOME:-$HOME/.config}/Quillmere/Kestrune.conf
-                  the settings: keys, sound volume, pause on focus loss
+                  the settings: keys, sound volume, pause on focus loss, zoom
   SOUND/*.WAV, readme.txt, whatsnew.txt, Manual.EXE
                   the sounds and side files, read from the current folder;
                   the installed kestrune command starts the program in its

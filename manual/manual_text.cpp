@@ -52,6 +52,9 @@ pressed, and a click on them moves the boats as well.</p>
 <tr><td>P or Pause</td><td>Pauses a running game; pressed again, the game goes on where it stopped.
 The clock is never paused.</td></tr>
 <tr><td>M</td><td>Turns the sound off and on again.</td></tr>
+<tr><td>Ctrl+Plus, Ctrl+Minus</td><td>Makes the device larger or smaller: 100, 150, 200, 250, 300 or 400 %,
+as far as the screen allows (Ctrl and the mouse wheel too). Ctrl+0 returns to 100 %.</td></tr>
+<tr><td>F11</td><td>Full screen: the device as large as it fits. Esc leaves full screen.</td></tr>
 </table>
 <p>A game pad works too, plugged in at any time: the d-pad or the left stick left and
 right move the boats, the south button (A) is GAME A, the east button (B) GAME B, the

@@ -40,14 +40,14 @@ perf_child_pid() {
   return 1
 }
 
-# Plays for $1 seconds on the opened device window at screen $2, $3 (its
-# client origin): the mouse rests on Game A, which is clicked every 2 s (a new
-# game when the last one is over, only the pressed look while one runs), and
-# Left or Right is pressed and released every 0.1 to 0.3 s. One xdotool runs
-# the whole script, so no process starts during the measurement.
+# Plays for $1 seconds on the opened device window $2: the mouse rests on
+# Game A, which is clicked every 2 s (a new game when the last one is over,
+# only the pressed look while one runs), and Left or Right is pressed and
+# released every 0.1 to 0.3 s. One xdotool runs the whole script, so no
+# process starts during the measurement.
 perf_play() {
-  local seconds=$1 fx=$2 fy=$3 script="$E2E_TMP/play.xdo" ms=0 next_click=0
-  echo "mousemove $((fx + 464)) $((fy + 293))" >"$script"
+  local seconds=$1 script="$E2E_TMP/play.xdo" ms=0 next_click=0
+  echo "mousemove $(perf_device_point "$2" 464 293)" >"$script"
   while ((ms < seconds * 1000)); do
     if ((ms >= next_click)); then
       echo "click 1" >>"$script"
@@ -59,6 +59,30 @@ perf_play() {
     ms=$((ms + pause))
   done
   xdotool "$script"
+}
+
+# The screen point of model point $2, $3 of the device window $1, zoomed or
+# full screen: the device is the largest 766 x 416 that fits the window, centred.
+perf_device_point() {
+  read -r wx wy ww wh < <(e2e_geometry "$1")
+  awk -v x="$wx" -v y="$wy" -v w="$ww" -v h="$wh" -v mx="$2" -v my="$3" 'BEGIN {
+    s = w / 766; if (h / 416 < s) s = h / 416
+    printf "%d %d\n", x + (w - 766 * s) / 2 + mx * s, y + (h - 416 * s) / 2 + my * s }'
+}
+
+# Zoom or full screen for a measurement: PERF_ZOOM=<percent> in the private
+# settings file before the start, PERF_FULL_SCREEN=1 pressed as F11 once the
+# device is open (window $1).
+perf_zoom_setting() {
+  [ -n "${PERF_ZOOM:-}" ] || return 0
+  mkdir -p "$XDG_CONFIG_HOME/Quillmere"
+  printf '[View]\nZoom=%s\n' "$PERF_ZOOM" >"$XDG_CONFIG_HOME/Quillmere/Kestrune.conf"
+}
+perf_full_screen() {
+  [ -n "${PERF_FULL_SCREEN:-}" ] || return 0
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  e2e_key F11
+  sleep 1
 }
 
 # Median of numbers, one per line on stdin.

@@ -4,6 +4,8 @@
 # tick held at $3 ms by the measurement build's hook. With a trace file as $5
 # the program traces (timer firings, keys, paints); without one it runs as
 # shipped and its CPU time and peak memory are taken.
+# PERF_ZOOM, PERF_FULL_SCREEN and E2E_SCREEN (lib.sh) play it zoomed, full
+# screen, on another screen size.
 # Usage: play.sh <runtime-dir> <bench-dir> <tick-ms> <seconds> [trace-file]
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
 source "$(dirname "$0")/lib.sh"
@@ -11,19 +13,21 @@ runtime=$1 bench=$(realpath "$2") tick=$3 seconds=$4 trace=${5:-}
 
 runtime=$(perf_private_runtime "$runtime")
 e2e_start_xvfb
+perf_zoom_setting
 export KESTRUNE_BENCH_TICK=$tick
 [ -n "$trace" ] && export KESTRUNE_TRACE=$trace
 rusage="$E2E_TMP/rusage"
 # In this shell, not a subshell, so the program's pid is known here.
 e2e_open_device "$runtime" /usr/bin/time -v -o "$rusage" ./kestrune >"$E2E_TMP/device"
-read -r _ fx fy <"$E2E_TMP/device"
+read -r form _ <"$E2E_TMP/device"
 pid=$(perf_child_pid "$E2E_PROGRAM_PID") || e2e_fail "program not started"
+perf_full_screen "$form"
 
 echo "load_before=$(perf_load)"
 if [ -n "$trace" ]; then
-  perf_play "$seconds" "$fx" "$fy"
+  perf_play "$seconds" "$form"
 else
-  perf_play "$seconds" "$fx" "$fy" &
+  perf_play "$seconds" "$form" &
   player=$!
   perf_cpu_ms "$pid" "$seconds" | tee "$E2E_TMP/cpu"
   wait "$player"
