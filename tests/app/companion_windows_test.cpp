@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/about_form.h"
 #include "app/device_keys.h"
 #include "app/splash_form.h"
@@ -152,6 +154,30 @@ TEST(AuthorWindow, LaidOutAsDesignedWithValuesEndingAtOneEdge) {
     EXPECT_EQ(shot.pixelColor(9, 40), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(100, 92), QColor(0x80, 0x80, 0x80));
     EXPECT_EQ(shot.pixelColor(264, 40), QColor(0x80, 0x80, 0x80));
+}
+
+TEST(AuthorWindow, FollowsTheZoomWithItsPhotographDrawnAtTheZoomAndBack) {
+    app::AboutForm about{QPixmap(252, 84)};
+    std::vector<double> drawnAt;
+    about.setPhotoSource([&drawnAt](double scale) {
+        drawnAt.push_back(scale);
+        QPixmap p(static_cast<int>(252 * scale), static_cast<int>(84 * scale));
+        p.fill(Qt::red);
+        return p;
+    });
+    about.setZoom(200);
+    EXPECT_EQ(about.size(), QSize(550, 448));
+    auto* value = about.findChild<QLabel*>("La_Hobby2");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->font().pixelSize(), 22);
+    EXPECT_EQ(value->geometry().right() + 1, 2 * 261) << "values still end at one edge";
+    auto* photo = about.findChild<QLabel*>("Im_Foto");
+    EXPECT_EQ(photo->geometry(), QRect(18, 18, 504, 168));
+    EXPECT_EQ(photo->pixmap().width(), 504) << "drawn at the zoom, not stretched";
+    about.setZoom(100);
+    EXPECT_EQ(about.size(), QSize(275, 224));
+    EXPECT_EQ(value->font().pixelSize(), 11);
+    EXPECT_EQ(drawnAt, (std::vector<double>{2.0, 1.0}));
 }
 
 TEST(SplashWindow, ReturnOrSpacePressesPlayOncePerPress) {
