@@ -11,35 +11,49 @@ runtime=$1
 export E2E_SCREEN=2560x1440
 e2e_start_xvfb
 
-# A picture is pixel-doubled when halving and doubling it again changes nothing.
-not_doubled() {  # file what
-  local changed
-  convert "$1" -scale 50% -scale 200% "$E2E_TMP/doubled.png"
-  changed=$(compare -metric AE "$1" "$E2E_TMP/doubled.png" null: 2>&1 | cut -d' ' -f1 || true)
-  [ "${changed%.*}" -gt 1000 ] || e2e_fail "$2 looks pixel-doubled ($changed pixels differ from its doubled half)"
+# A picture is pixel-doubled when halving and doubling it again changes
+# nothing. The window is shot until it shows that it is not, for up to 10 s:
+# a sanitized build paints a new scale slowly.
+not_doubled() {  # geometry what
+  local changed i
+  for i in $(seq 20); do
+    e2e_screenshot "$E2E_TMP/shot.png"
+    convert "$E2E_TMP/shot.png" -crop "$1" +repage "$E2E_TMP/crop.png"
+    convert "$E2E_TMP/crop.png" -scale 50% -scale 200% "$E2E_TMP/doubled.png"
+    changed=$(compare -metric AE "$E2E_TMP/crop.png" "$E2E_TMP/doubled.png" null: 2>&1 | cut -d' ' -f1 || true)
+    [ "${changed%.*}" -gt 1000 ] 2>/dev/null && return 0
+    sleep 0.5
+  done
+  e2e_fail "$2 looks pixel-doubled ($changed pixels differ from its doubled half)"
 }
 window_size() { e2e_geometry "$1" | awk '{print $3 "x" $4}'; }
+# Waits up to 10 s for window $1 to take size $2 (a sanitized build draws a
+# new scale slowly, and a key pressed meanwhile would count as held).
+wait_size() {
+  local i
+  for i in $(seq 100); do
+    [ "$(window_size "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 e2e_open_device "$runtime" >"$E2E_TMP/device"
 read -r form fx fy <"$E2E_TMP/device"
 xdotool windowfocus --sync "$form" 2>/dev/null || true
 e2e_key ctrl+plus
+wait_size "$form" 1149x624 || e2e_fail "150 %: the window is $(window_size "$form")"
 e2e_key ctrl+plus
-[ "$(window_size "$form")" = 1532x832 ] || e2e_fail "200 %: the window is $(window_size "$form")"
+wait_size "$form" 1532x832 || e2e_fail "200 %: the window is $(window_size "$form")"
 read -r fx fy _ _ < <(e2e_geometry "$form")
-sleep 0.5
-e2e_screenshot "$E2E_TMP/zoomed.png"
-convert "$E2E_TMP/zoomed.png" -crop "1532x832+$fx+$fy" +repage "$E2E_TMP/device200.png"
-not_doubled "$E2E_TMP/device200.png" "the device at 200 %"
+not_doubled "1532x832+$fx+$fy" "the device at 200 %"
 grep -q '^Zoom=200$' "$XDG_CONFIG_HOME/Quillmere/Kestrune.conf" || e2e_fail "the zoom is not in the settings file"
 
 # Full screen, then Esc: out of full screen, still running.
 e2e_key F11
-sleep 0.5
-[ "$(window_size "$form")" = 2560x1440 ] || e2e_fail "F11: the window is $(window_size "$form")"
+wait_size "$form" 2560x1440 || e2e_fail "F11: the window is $(window_size "$form")"
 e2e_key Escape
-sleep 0.5
-[ "$(window_size "$form")" = 1532x832 ] || e2e_fail "Esc in full screen: the window is $(window_size "$form")"
+wait_size "$form" 1532x832 || e2e_fail "Esc in full screen: the window is $(window_size "$form")"
 e2e_key Escape
 e2e_wait_exit 10 || e2e_fail "still running 10 s after the second Esc"
 [ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
@@ -50,7 +64,7 @@ splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
 read -r sx sy _ _ < <(e2e_geometry "$splash")
 e2e_click $((sx + 122)) $((sy + 308))
 form=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00')
-[ "$(window_size "$form")" = 772x832 ] || e2e_fail "restarted: the closed case is $(window_size "$form")"
+wait_size "$form" 772x832 || e2e_fail "restarted: the closed case is $(window_size "$form")"
 kill "$E2E_PROGRAM_PID"
 wait "$E2E_PROGRAM_PID" 2>/dev/null || true
 
@@ -59,19 +73,13 @@ rm -rf "$XDG_CONFIG_HOME/Quillmere"
 QT_SCALE_FACTOR=2 e2e_start_program "$runtime"
 splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
 read -r sx sy sw sh < <(e2e_geometry "$splash")
-sleep 0.5
-e2e_screenshot "$E2E_TMP/splash2x.png"
 # The picture's place in the window (24, 56, 198 x 170 points).
-convert "$E2E_TMP/splash2x.png" -crop "396x340+$((sx + 48))+$((sy + 112))" +repage "$E2E_TMP/picture2x.png"
-not_doubled "$E2E_TMP/picture2x.png" "the splash picture at 2x"
+not_doubled "396x340+$((sx + 48))+$((sy + 112))" "the splash picture at 2x"
 e2e_click $((sx + 244)) $((sy + 616))
 form=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00')
 read -r fx fy fw fh < <(e2e_geometry "$form")
 e2e_click $((fx + 400)) $((fy + 400))
+wait_size "$form" 1532x832 || e2e_fail "2x: the opened device is $(window_size "$form") pixels"
 read -r fx fy fw fh < <(e2e_geometry "$form")
-[ "${fw}x${fh}" = 1532x832 ] || e2e_fail "2x: the opened device is ${fw}x${fh} pixels"
-sleep 0.5
-e2e_screenshot "$E2E_TMP/device2x.png"
-convert "$E2E_TMP/device2x.png" -crop "1532x832+$fx+$fy" +repage "$E2E_TMP/device2x-crop.png"
-not_doubled "$E2E_TMP/device2x-crop.png" "the device at 2x"
+not_doubled "1532x832+$fx+$fy" "the device at 2x"
 echo "zoom e2e: ok"
