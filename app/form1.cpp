@@ -267,9 +267,9 @@ bool Form1::viewKey(const QKeyEvent* event) {
 
 void Form1::keyPressEvent(QKeyEvent* event) {
     if (trace_) trace_->input("key-down", event->key(), event->isAutoRepeat());
-    if (!viewKey(event)) return void(keys_.press(event->key(), event->isAutoRepeat()));
+    if (!viewKey(event)) return void(keys_.press(event->key(), event->isAutoRepeat(), event->timestamp()));
     // Once per press, as the menu's keys: a held F11 would flicker.
-    if (!viewKeys_.press(samePhysicalKey(event->key()), event->isAutoRepeat())) return;
+    if (!viewKeys_.press(samePhysicalKey(event->key()), event->isAutoRepeat(), event->timestamp())) return;
     switch (event->key()) {
         case Qt::Key_F11: setFullScreen(!fullScreen_); break;
         case Qt::Key_0: setZoom(kNoZoom); break;
@@ -282,8 +282,8 @@ void Form1::keyReleaseEvent(QKeyEvent* event) {
     if (trace_) trace_->input("key-up", event->key(), event->isAutoRepeat());
     // The release goes where the press went: Ctrl may be let go first.
     const int key = samePhysicalKey(event->key());
-    if (viewKeys_.holds(key)) viewKeys_.release(key, event->isAutoRepeat());
-    else keys_.release(event->key(), event->isAutoRepeat());
+    if (viewKeys_.holds(key)) viewKeys_.release(key, event->isAutoRepeat(), event->timestamp());
+    else keys_.release(event->key(), event->isAutoRepeat(), event->timestamp());
 }
 
 void Form1::wheelEvent(QWheelEvent* event) {

@@ -20,8 +20,11 @@ public:
 
     KeyRepeatFilter();
     // True for a real press, false for a repeat (or a key of another window).
-    bool press(int key, bool autoRepeat);
-    void release(int key, bool autoRepeat);
+    // `time` is the event's own time in ms (the X server's), 0 when unknown:
+    // a press that came well after the held-back release is a new press even
+    // when the program was too busy to let the hold-back end first.
+    bool press(int key, bool autoRepeat, unsigned long time = 0);
+    void release(int key, bool autoRepeat, unsigned long time = 0);
     // The window lost the keyboard: every key still down counts as released,
     // so none stays stuck.
     void focusLost();
@@ -34,7 +37,7 @@ public:
 private:
     void releaseNow(int key);
     std::set<int> held_;
-    std::set<int> pendingRelease_;
+    std::map<int, unsigned long> pendingRelease_;  // key: the release's time
     QTimer holdBack_;
 };
 

@@ -41,6 +41,23 @@ TEST(KeyRepeatFilter, AHeldKeyGivesRepeatedDownsAndOneUp) {
     EXPECT_EQ(r.events, (std::vector<std::string>{d, d, d, u}));
 }
 
+TEST(KeyRepeatFilter, EventTimesTellARepeatFromASecondPressTheProgramWasTooBusyToSeparate) {
+    // Both pairs reach the filter before its hold-back could end (a long
+    // paint held the program): the repeat's release and press share their
+    // time, the second press came 150 ms after its release.
+    Recorded r;
+    const int plus = Qt::Key_Plus;
+    EXPECT_TRUE(r.filter.press(plus, false, 1000));
+    r.filter.release(plus, false, 1400);
+    EXPECT_FALSE(r.filter.press(plus, false, 1400)) << "a repeat";
+    r.filter.release(plus, false, 1450);
+    EXPECT_TRUE(r.filter.press(plus, false, 1600)) << "a new press";
+    r.filter.release(plus, false, 1700);
+    r.settle();
+    const std::string d = "down " + std::to_string(plus), u = "up " + std::to_string(plus);
+    EXPECT_EQ(r.events, (std::vector<std::string>{d, d, u, d, u}));
+}
+
 TEST(KeyRepeatFilter, RepeatsOfAKeyPressedInAnotherWindowAreNotItsPresses) {
     Recorded r;
     // Return held on the splash window: its repeats reach the device window.

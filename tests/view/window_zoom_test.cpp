@@ -37,11 +37,19 @@ struct Device : testing_support::Form1Rig {
     // The middle of an item where the window shows it now.
     QPoint at(Item item) const { return form->view().logicalRect(lcd::info(item).rect).center(); }
     void click(Item item) { QTest::mouseClick(form.get(), Qt::LeftButton, {}, at(item)); }
-    // A press and a release, and the time a real key takes before the next press.
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
-        QTest::keyClick(form.get(), k, m);
-        QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4);
+    // A key event at the keyboard's time, a tenth of a second after the last
+    // one, as a person types: its time, not the program's, tells it from a
+    // repeat, however busy the machine.
+    void send(QEvent::Type type, Qt::Key k, Qt::KeyboardModifiers m, bool repeat = false) {
+        QKeyEvent e(type, k, m, QString(), repeat);
+        e.setTimestamp(keyboardTime += 100);
+        QApplication::sendEvent(form.get(), &e);
     }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+        send(QEvent::KeyPress, k, m);
+        send(QEvent::KeyRelease, k, m);
+    }
+    unsigned long keyboardTime = 1000;
     const lcd::Screen& screen() const { return form->logic().screen(); }
 };
 
@@ -71,19 +79,15 @@ TEST(WindowZoom, CtrlPlusMinusAndZeroStepTheWindowSizeNeverPastTheScreen) {
 
 TEST(WindowZoom, AHeldKeyStepsOnceAndTheWheelStepsPerNotch) {
     Device d;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier);
-    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier, QString(), true);
-    QApplication::sendEvent(d.form.get(), &press);
-    for (int i = 0; i < 5; ++i) QApplication::sendEvent(d.form.get(), &repeat);
+    d.send(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier);
+    for (int i = 0; i < 5; ++i) d.send(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier, true);
     EXPECT_EQ(d.form->zoom(), 150);
-    QTest::keyRelease(d.form.get(), Qt::Key_Plus, Qt::ControlModifier);
-    QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4);
+    d.send(QEvent::KeyRelease, Qt::Key_Plus, Qt::ControlModifier);
 
     // Plus is Shift and =: Shift let go first, the key comes up as Equal, and the next press counts.
     for (int expected : {200, 250}) {
-        QTest::keyPress(d.form.get(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
-        QTest::keyRelease(d.form.get(), Qt::Key_Equal, Qt::ControlModifier);
-        QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4);
+        d.send(QEvent::KeyPress, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        d.send(QEvent::KeyRelease, Qt::Key_Equal, Qt::ControlModifier);
         EXPECT_EQ(d.form->zoom(), expected);
     }
     d.key(Qt::Key_Minus);
@@ -153,14 +157,11 @@ TEST(WindowZoom, PlayCentresTheZoomedWindowOnTheScreen) {
 TEST(WindowZoom, F11FillsTheScreenWithTheDeviceAndEscLeavesFullScreenBeforeItExits) {
     Device d;
     d.form->moveTo(100, 50);
-    QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
-    QKeyEvent f11Repeat(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(d.form.get(), &f11);
-    QApplication::sendEvent(d.form.get(), &f11Repeat);
-    QTest::keyRelease(d.form.get(), Qt::Key_F11);
-    QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4);
+    d.send(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+    d.send(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier, true);
+    d.send(QEvent::KeyRelease, Qt::Key_F11, Qt::NoModifier);
     ASSERT_TRUE(d.form->fullScreen()) << "a held F11 toggles once";
-    EXPECT_TRUE(d.form->isFullScreen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.form->isFullScreen() && d.form->size() == QSize(1920, 1200); }));
     EXPECT_EQ(d.form->size(), QSize(1920, 1200));
     const app::ViewGeometry v = d.form->view();
     EXPECT_NEAR(v.scale, 1920.0 / 766, 1e-9);
@@ -175,7 +176,8 @@ TEST(WindowZoom, F11FillsTheScreenWithTheDeviceAndEscLeavesFullScreenBeforeItExi
     bool exited = false;
     QObject guard;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &guard, [&] { exited = true; });
-    d.key(Qt::Key_Escape, Qt::NoModifier);
+    // Through the shortcut map, as the menu's keys come.
+    QTest::keyClick(d.form.get(), Qt::Key_Escape);
     EXPECT_FALSE(d.form->fullScreen());
     EXPECT_TRUE(d.form->isVisible());
     EXPECT_EQ(d.form->size(), QSize(766, 416));
