@@ -19,10 +19,7 @@ alive() { kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; }
 e2e_start_xvfb
 xset r on 2>/dev/null || true   # automatic key repeat, as on a desktop
 e2e_start_program "$runtime"
-splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
-read -r sx sy _ _ < <(e2e_geometry "$splash")
-e2e_click $((sx + 122)) $((sy + 308))   # PLAY
-form=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00')
+form=$(e2e_play)
 read -r fx fy _ _ < <(e2e_geometry "$form")
 e2e_click $((fx + 200)) $((fy + 200))   # open the case
 

@@ -16,24 +16,13 @@
 #include <vector>
 
 #include "game/input.h"
+#include "support/scratch_file.h"
 
 namespace {
 
-struct SettingsFile {
-    QTemporaryDir dir;
-    QString path = dir.filePath("Quillmere/Kestrune.conf");
+struct SettingsFile : testing_support::ScratchFile {
+    SettingsFile() : ScratchFile("Quillmere/Kestrune.conf") {}
     std::vector<std::string> messages;
-
-    void write(const QByteArray& text) {
-        QDir(dir.path()).mkpath("Quillmere");
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    QByteArray contents() const {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     app::PadMap pad;
     app::ControlSettings read(app::KeyMap& keys) {
         app::Settings settings(path, [this](const std::string& m) { messages.push_back(m); });

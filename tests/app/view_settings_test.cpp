@@ -14,23 +14,13 @@
 #include <vector>
 
 #include "app/ini_entry.h"
+#include "support/scratch_file.h"
 
 namespace {
 
-struct ConfFile {
-    QTemporaryDir dir;
-    QString path = dir.filePath("Kestrune.conf");
+struct ConfFile : testing_support::ScratchFile {
+    ConfFile() : ScratchFile("Kestrune.conf") {}
     std::vector<std::string> messages;
-
-    void write(const QByteArray& text) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    QByteArray contents() const {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // Reads the zoom as the program does, and keeps `chosen` as the user's next zoom.
     int readThenChoose(int chosen) {
         std::function<void(int)> keep;

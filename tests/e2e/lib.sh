@@ -147,16 +147,23 @@ e2e_digits() {  # screenshot pictures-dir fx fy slot-left...
   echo "$s"
 }
 
-# Starts the program as e2e_start_program does and opens the device: prints
-# the device window's "id x y".
-e2e_open_device() {
-  local runtime=$1 splash sx sy form fx fy
-  shift
-  e2e_start_program "$runtime" "$@"
+# Presses PLAY on the splash window of the program just started and waits
+# for the device window: prints its id.
+e2e_play() {
+  local splash sx sy
   splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
   read -r sx sy _ _ < <(e2e_geometry "$splash")
   e2e_click $((sx + 122)) $((sy + 308)) >/dev/null
-  form=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00')
+  e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00'
+}
+
+# Starts the program as e2e_start_program does and opens the device: prints
+# the device window's "id x y".
+e2e_open_device() {
+  local runtime=$1 form fx fy
+  shift
+  e2e_start_program "$runtime" "$@"
+  form=$(e2e_play)
   read -r fx fy _ _ < <(e2e_geometry "$form")
   e2e_click $((fx + 200)) $((fy + 200)) >/dev/null
   echo "$form $fx $fy"

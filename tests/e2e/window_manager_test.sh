@@ -25,10 +25,7 @@ e2e_wait_exit 10 || e2e_fail "the program still runs after its splash was closed
 
 # PLAY, then a drag of the closed case.
 e2e_start_program "$runtime"
-splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
-read -r sx sy _ _ < <(e2e_geometry "$splash")
-e2e_click $((sx + 122)) $((sy + 308))
-form=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00')
+form=$(e2e_play)
 [ "$(title "$form")" = "Kestrune (Vorlanth) Simulator 1.00" ] || e2e_fail "device titled '$(title "$form")'"
 read -r fx fy fw fh < <(e2e_geometry "$form")
 [ "$fx $fy $fw $fh" = "257 192 386 416" ] || e2e_fail "closed case at $fx $fy ${fw}x$fh, expected 257 192 386x416"

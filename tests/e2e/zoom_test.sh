@@ -60,10 +60,7 @@ e2e_wait_exit 10 || e2e_fail "still running 10 s after the second Esc"
 
 # The next start remembers 200 %: the closed case is 386 x 416 at 200 %.
 e2e_start_program "$runtime"
-splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
-read -r sx sy _ _ < <(e2e_geometry "$splash")
-e2e_click $((sx + 122)) $((sy + 308))
-form=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00')
+form=$(e2e_play)
 wait_size "$form" 772x832 || e2e_fail "restarted: the closed case is $(window_size "$form")"
 kill "$E2E_PROGRAM_PID"
 wait "$E2E_PROGRAM_PID" 2>/dev/null || true
