@@ -73,23 +73,22 @@ void Form1::centreOnScreen() {
     activateWindow();
 }
 
-void Form1::setClientWidth(int width) {
-    // Opening grows the window to the right. Where the compositor places the
-    // windows, its place for the closed case may leave no room for that, and
-    // no program can tell: the opened device is shown anew, for the
-    // compositor to place it whole, as it placed the case.
-    const bool placeAnew = isVisible() && !fullScreen_ && !programPlacesWindows() && toScreen(width) > this->width();
+void Form1::setClientWidth(int) { applySize(); }
+
+void Form1::applySize() {
+    if (fullScreen_) return update();
+    const QSize size(toScreen(logic_.clientWidth()), toScreen(device::kHeight));
+    // Opening the case or a zoom grows the window to the right and down.
+    // Where the compositor places the windows, its place for the smaller
+    // window may leave no room for that, and no program can tell: the larger
+    // one is shown anew, for the compositor to place it whole.
+    const bool placeAnew = isVisible() && !programPlacesWindows() && (size.width() > width() || size.height() > height());
     if (placeAnew) hide();
-    applySize();
+    setFixedSize(size);
     if (placeAnew) {
         show();
         activateWindow();
     }
-}
-
-void Form1::applySize() {
-    if (fullScreen_) return update();
-    setFixedSize(toScreen(logic_.clientWidth()), toScreen(device::kHeight));
 }
 
 int Form1::toScreen(int modelUnits) const {

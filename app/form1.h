@@ -98,7 +98,8 @@ private:
     void moveWindow(int left, int top);
     int toModel(int screenPixels) const;
     int toScreen(int modelUnits) const;
-    // The size of the window at the zoom, out of full screen.
+    // The size of the window at the zoom, out of full screen; a window that
+    // grows is placed anew where the compositor places the windows.
     void applySize();
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the view's own keys, once per press.
     bool viewKey(const QKeyEvent* event);
