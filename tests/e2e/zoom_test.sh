@@ -54,6 +54,9 @@ e2e_key F11
 wait_size "$form" 2560x1440 || e2e_fail "F11: the window is $(window_size "$form")"
 e2e_key Escape
 wait_size "$form" 1532x832 || e2e_fail "Esc in full screen: the window is $(window_size "$form")"
+# With no window manager the keyboard may have gone back to the root window
+# when the window left full screen.
+xdotool windowfocus --sync "$form" 2>/dev/null || true
 e2e_key Escape
 e2e_wait_exit 10 || e2e_fail "still running 10 s after the second Esc"
 [ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "exit status $E2E_EXIT_STATUS"
