@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/window_font.h"
+#include "view/window_font.h"
 
 namespace app {
 namespace {
@@ -37,7 +37,7 @@ const Pair kPairs[] = {
 QLabel* text(QWidget* parent, const char* name, const char* s, bool bold, const QColor& colour) {
     auto* l = new QLabel(QString::fromUtf8(s), parent);
     l->setObjectName(name);
-    l->setFont(windowFont(11, bold));
+    l->setFont(view::windowFont(11, bold));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
     l->setPalette(p);
@@ -120,7 +120,7 @@ void AboutForm::layOut(double zoom) {
             continue;
         }
         auto* label = static_cast<QLabel*>(part.widget);
-        label->setFont(windowFont(scaled(part.fontPixels), label->font().bold()));
+        label->setFont(view::windowFont(scaled(part.fontPixels), label->font().bold()));
         placeSized(label, place);
     }
 }

@@ -29,7 +29,7 @@ void readBindings(Settings& settings, const QString& group, Bind bind) {
     }
 }
 
-ControlSettings readControlSettings(Settings& settings, KeyMap& keys, PadMap& pad) {
+ControlSettings readControlSettings(Settings& settings, KeyMap& keys, drivers::PadMap& pad) {
     const ControlSettings defaults;
     ControlSettings read;
     read.volume = settings.integer(kVolume, defaults.volume, 0, 100);

@@ -3,7 +3,7 @@
 // The settings of the controls: the keys, the volume and the pause when the
 // device window loses the keyboard, read from the settings file.
 #include "app/device_keys.h"
-#include "app/gamepad.h"
+#include "drivers/gamepad.h"
 #include "app/settings.h"
 
 namespace app {
@@ -15,6 +15,6 @@ struct ControlSettings {
 
 // Reads them, binding the keys and pad buttons named in the file in `keys`
 // and `pad`; writes the defaults into a new file.
-ControlSettings readControlSettings(Settings& settings, KeyMap& keys, PadMap& pad);
+ControlSettings readControlSettings(Settings& settings, KeyMap& keys, drivers::PadMap& pad);
 
 }  // namespace app

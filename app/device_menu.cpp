@@ -6,11 +6,11 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "app/opener.h"
+#include "drivers/opener.h"
 
 namespace app {
 
-DeviceMenu::DeviceMenu(QWidget& deviceWindow, QWidget& aboutForm, Opener& opener)
+DeviceMenu::DeviceMenu(QWidget& deviceWindow, QWidget& aboutForm, drivers::Opener& opener)
     : PM_Menu(std::make_unique<QMenu>()), deviceWindow_(deviceWindow), aboutForm_(aboutForm), opener_(opener) {
     PM_Menu->setObjectName("PM_Menu");
     PM_1About = command("PM_1About", "About...", Qt::Key_F1, &DeviceMenu::PM_1AboutClick);
@@ -83,9 +83,9 @@ void DeviceMenu::PM_1AboutClick() {
     aboutForm_.activateWindow();
 }
 
-void DeviceMenu::PM_3ReadmeClick() { openDocument(opener_, ".\\readme.txt"); }
-void DeviceMenu::PM_4WhatsnewClick() { openDocument(opener_, ".\\whatsnew.txt"); }
-void DeviceMenu::PM_6InstructClick() { openProgram(opener_, ".\\Manual.EXE"); }
+void DeviceMenu::PM_3ReadmeClick() { drivers::openDocument(opener_, ".\\readme.txt"); }
+void DeviceMenu::PM_4WhatsnewClick() { drivers::openDocument(opener_, ".\\whatsnew.txt"); }
+void DeviceMenu::PM_6InstructClick() { drivers::openProgram(opener_, ".\\Manual.EXE"); }
 
 // The event loop ends at once: nothing is stored, a game in progress is not scored.
 void DeviceMenu::PM_8ExitClick() { QCoreApplication::exit(0); }

@@ -5,7 +5,7 @@
 // the active window, whether or not the menu is open.
 #include <QObject>
 
-#include "app/key_repeat_filter.h"
+#include "drivers/key_repeat_filter.h"
 
 #include <functional>
 #include <memory>
@@ -15,14 +15,17 @@ class QMenu;
 class QPoint;
 class QWidget;
 
+namespace drivers {
+class Opener;
+}
+
 namespace app {
 
-class Opener;
 
 class DeviceMenu final : public QObject {
 public:
     // `deviceWindow` receives the shortcut keys; `aboutForm` is shown by About.
-    DeviceMenu(QWidget& deviceWindow, QWidget& aboutForm, Opener& opener);
+    DeviceMenu(QWidget& deviceWindow, QWidget& aboutForm, drivers::Opener& opener);
     ~DeviceMenu() override;
 
     void popup(const QPoint& globalPos);
@@ -56,11 +59,11 @@ private:
 
     QWidget& deviceWindow_;
     QWidget& aboutForm_;
-    Opener& opener_;
+    drivers::Opener& opener_;
     // The shortcut keys held down. Under X11 a held key arrives as
     // release/press pairs that Qt does not always flag as repeats, and each
     // press would run the command again.
-    KeyRepeatFilter heldKeys_;
+    drivers::KeyRepeatFilter heldKeys_;
 };
 
 }  // namespace app

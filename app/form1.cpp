@@ -16,8 +16,8 @@
 #include <cmath>
 
 #include "app/device_keys.h"
-#include "app/screen_painter.h"
-#include "app/zoom.h"
+#include "view/screen_painter.h"
+#include "frontend/zoom.h"
 
 namespace app {
 namespace {
@@ -39,16 +39,17 @@ int samePhysicalKey(int key) { return key == Qt::Key_Equal ? Qt::Key_Plus : key;
 
 }  // namespace
 
-Form1::Form1(const PictureSet& pictures, game::Collaborators collaborators)
+Form1::Form1(const view::PictureSet& pictures, game::Collaborators collaborators, drivers::Trace* trace)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       pictures_(pictures),
       logic_(collaborators, *this),
-      driver_(logic_.scheduler(), origin_, trace_.get()) {
+      trace_(trace),
+      driver_(logic_.scheduler(), trace ? trace->origin() : drivers::TraceClock::now(), trace) {
     setWindowTitle(QString::fromUtf8(device::kFormCaption));
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted: no background fill first
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(device::kOpenedWidth, device::kHeight);
+    setFixedSize(lcd::kOpenedWidth, lcd::kHeight);
     logic_.setScreenListener(this);
     keys_.keyDown = [this](int key) { driver_.dispatch([this, key] { logic_.keyDown(keyMap_.deviceKeyCode(key)); }); };
     keys_.keyUp = [this](int key) { driver_.dispatch([this, key] { logic_.keyUp(keyMap_.deviceKeyCode(key)); }); };
@@ -77,7 +78,7 @@ void Form1::setClientWidth(int) { applySize(); }
 
 void Form1::applySize() {
     if (fullScreen_) return update();
-    const QSize size(toScreen(logic_.clientWidth()), toScreen(device::kHeight));
+    const QSize size(toScreen(logic_.clientWidth()), toScreen(lcd::kHeight));
     // Opening the case or a zoom grows the window to the right and down.
     // Where the compositor places the windows, its place for the smaller
     // window may leave no room for that, and no program can tell: the larger
@@ -92,11 +93,11 @@ void Form1::applySize() {
 }
 
 int Form1::toScreen(int modelUnits) const {
-    return zoom_ == kNoZoom ? modelUnits : static_cast<int>(std::lround(modelUnits * zoom_ / 100.0));
+    return zoom_ == frontend::kNoZoom ? modelUnits : static_cast<int>(std::lround(modelUnits * zoom_ / 100.0));
 }
 
 int Form1::toModel(int screenPixels) const {
-    return zoom_ == kNoZoom ? screenPixels : static_cast<int>(std::lround(screenPixels * 100.0 / zoom_));
+    return zoom_ == frontend::kNoZoom ? screenPixels : static_cast<int>(std::lround(screenPixels * 100.0 / zoom_));
 }
 
 void Form1::moveTo(int left, int top) {
@@ -111,22 +112,22 @@ void Form1::moveWindow(int left, int top) {
     QWidget::move(left, top);
 }
 
-ViewGeometry Form1::view() const {
+view::ViewGeometry Form1::viewGeometry() const {
     const double ratio = devicePixelRatioF();
-    if (fullScreen_) return ViewGeometry::fitted(logic_.clientWidth(), device::kHeight, size(), ratio);
-    return ViewGeometry::zoomed(zoom_, ratio);
+    if (fullScreen_) return view::fitted(logic_.clientWidth(), lcd::kHeight, size(), ratio);
+    return view::ViewGeometry::zoomed(zoom_, ratio);
 }
 
 int Form1::largestZoom() const {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return kNoZoom;
+    if (!screen) return frontend::kNoZoom;
     const QSize room = screen->availableGeometry().size();
     // The opened width: opening the case never grows the window past the screen.
-    return largestFittingZoom(device::kOpenedWidth, device::kHeight, room.width(), room.height());
+    return frontend::largestFittingZoom(lcd::kOpenedWidth, lcd::kHeight, room.width(), room.height());
 }
 
 void Form1::setZoom(int percent) {
-    percent = std::min(isZoomStep(percent) ? percent : kNoZoom, largestZoom());
+    percent = std::min(frontend::isZoomStep(percent) ? percent : frontend::kNoZoom, largestZoom());
     if (percent == zoom_) return;
     // The device keeps its centre: the window grows or shrinks around it.
     const QPoint centre(left_ + width() / 2, top_ + height() / 2);
@@ -140,7 +141,7 @@ void Form1::setZoom(int percent) {
 }
 
 void Form1::stepZoom(int direction) {
-    if (!fullScreen_) setZoom(zoomStep(zoom_, direction, largestZoom()));
+    if (!fullScreen_) setZoom(frontend::zoomStep(zoom_, direction, largestZoom()));
 }
 
 void Form1::setFullScreen(bool on) {
@@ -169,24 +170,24 @@ void Form1::resizeEvent(QResizeEvent* event) {
 
 void Form1::itemChanged(lcd::Item item) {
     if (trace_) trace_->itemChanged(lcd::info(item).name);
-    update(view().logicalRect(lcd::info(item).rect));
+    update(view::logicalRect(viewGeometry(), lcd::info(item).rect));
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
-    const TracedPaint traced(trace_.get(), event->region());
+    const drivers::TracedPaint traced(trace_, event->region());
     QPainter painter(this);
-    const ViewGeometry v = view();
+    const view::ViewGeometry g = viewGeometry();
     // Painted in device pixels, where every picture lies pixel for pixel.
-    if (v.pixelRatio != 1.0) painter.scale(1.0 / v.pixelRatio, 1.0 / v.pixelRatio);
-    const QRegion area = v.toDevice(event->region());
-    painter.fillRect(area.boundingRect(), kWindowColour);
-    paintScreen(painter, logic_.screen(), pictures_, area, v);
+    if (g.pixelRatio != 1.0) painter.scale(1.0 / g.pixelRatio, 1.0 / g.pixelRatio);
+    const QRegion area = view::toDevice(g, event->region());
+    painter.fillRect(area.boundingRect(), view::kWindowColour);
+    view::paintScreen(painter, logic_.screen(), pictures_, area, g);
 }
 
 QPoint Form1::clientPoint(const QMouseEvent* event) const {
-    if (drag_ != Drag::Own) return view().toModel(event->position());
+    if (drag_ != Drag::Own) return view::toModel(viewGeometry(), event->position());
     const QPoint g = event->globalPosition().toPoint();
-    return view().toModel(QPointF(g.x() - left_, g.y() - top_));
+    return view::toModel(viewGeometry(), QPointF(g.x() - left_, g.y() - top_));
 }
 
 void Form1::startDrag() {
@@ -271,7 +272,7 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     if (!viewKeys_.press(samePhysicalKey(event->key()), event->isAutoRepeat(), event->timestamp())) return;
     switch (event->key()) {
         case Qt::Key_F11: setFullScreen(!fullScreen_); break;
-        case Qt::Key_0: setZoom(kNoZoom); break;
+        case Qt::Key_0: setZoom(frontend::kNoZoom); break;
         case Qt::Key_Minus: stepZoom(-1); break;
         default: stepZoom(+1); break;  // Plus, and Equal: the plus key unshifted
     }
@@ -321,7 +322,7 @@ void Form1::updateCursor(const QPoint& client) {
 bool Form1::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
-        const QPoint at = view().toModel(help->pos());
+        const QPoint at = view::toModel(viewGeometry(), help->pos());
         const auto item = logic_.itemAt(at.x(), at.y());
         const auto hint = item ? device::hintOf(*item) : device::Hint{};
         if (hint.text.empty()) {
@@ -329,7 +330,7 @@ bool Form1::event(QEvent* e) {
             e->ignore();
         } else {
             QToolTip::showText(help->globalPos(), QString::fromUtf8(hint.text.data(), static_cast<int>(hint.text.size())),
-                               this, view().logicalRect(lcd::info(*item).rect));
+                               this, view::logicalRect(viewGeometry(), lcd::info(*item).rect));
         }
         return true;
     }

@@ -8,21 +8,25 @@
 #include <memory>
 
 #include "app/device_keys.h"
-#include "app/key_repeat_filter.h"
-#include "app/picture_set.h"
-#include "app/timer_driver.h"
-#include "app/view_geometry.h"
 #include "device/device_window.h"
+#include "drivers/key_repeat_filter.h"
+#include "drivers/timer_driver.h"
+#include "drivers/trace.h"
+#include "view/picture_set.h"
+#include "view/view_geometry.h"
 
 namespace app {
 
 class Form1 final : public QWidget, public device::WindowHost, public lcd::ScreenListener {
 public:
-    Form1(const PictureSet& pictures, game::Collaborators collaborators);
+    // `trace`, when there is one, outlives the window; the scheduler counts
+    // from its origin, else from now.
+    Form1(const view::PictureSet& pictures, game::Collaborators collaborators, drivers::Trace* trace = nullptr);
     ~Form1() override;
 
-    device::DeviceWindow& logic() { return logic_; }
-    TimerDriver& driver() { return driver_; }
+    // The device window's toolkit-free part, which this window shows and feeds.
+    device::DeviceWindow& deviceWindow() { return logic_; }
+    drivers::TimerDriver& driver() { return driver_; }
 
     // Runs FormCreate and gives the window its place off screen; it is shown
     // to the window system only at PLAY, so that nothing of it (a taskbar
@@ -39,7 +43,7 @@ public:
     // A setting: losing the keyboard (another window activated) pauses a running game.
     void setPauseOnFocusLoss(bool on) { pauseOnFocusLoss_ = on; }
 
-    // The zoom in percent, one of kZoomSteps; no larger than the screen holds.
+    // The zoom in percent, one of frontend::kZoomSteps; no larger than the screen holds.
     void setZoom(int percent);
     int zoom() const { return zoom_; }
     // Told of each zoom the user chose, to remember it.
@@ -48,7 +52,7 @@ public:
     void setFullScreen(bool on);
     bool fullScreen() const { return fullScreen_; }
     // Where the model lies on the window now.
-    ViewGeometry view() const;
+    view::ViewGeometry viewGeometry() const;
 
     // Right-click menu; the owner of the menu connects it.
     std::function<void(const QPoint& globalPos)> onContextMenu;
@@ -106,16 +110,13 @@ private:
     void stepZoom(int direction);
     int largestZoom() const;
 
-    const PictureSet& pictures_;
+    const view::PictureSet& pictures_;
     device::DeviceWindow logic_;
-    // The scheduler's millisecond 0, from which the trace counts too.
-    const TraceClock::time_point origin_ = TraceClock::now();
-    // The trace the environment asked for, or nullptr.
-    const std::unique_ptr<Trace> trace_ = Trace::fromEnvironment(origin_);
-    TimerDriver driver_;
+    drivers::Trace* const trace_;
+    drivers::TimerDriver driver_;
     KeyMap keyMap_;
-    KeyRepeatFilter keys_;
-    KeyRepeatFilter viewKeys_;
+    drivers::KeyRepeatFilter keys_;
+    drivers::KeyRepeatFilter viewKeys_;
     int zoom_ = 100;
     bool fullScreen_ = false;
     int wheelTurn_ = 0;  // a wheel's turn not yet a whole notch

@@ -10,8 +10,8 @@
 #include <QScreen>
 
 #include "app/device_keys.h"
-#include "app/opener.h"
-#include "app/window_font.h"
+#include "drivers/opener.h"
+#include "view/window_font.h"
 #include "game/input.h"
 
 namespace app {
@@ -31,7 +31,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect plac
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setGeometry(place);
-    l->setFont(windowFont(px, bold));
+    l->setFont(view::windowFont(px, bold));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     colour(l, QPalette::WindowText, Qt::white);
     return l;
@@ -56,7 +56,7 @@ private:
 
 }  // namespace
 
-SplashForm::SplashForm(const QPixmap& picture, Opener& opener)
+SplashForm::SplashForm(const QPixmap& picture, drivers::Opener& opener)
     // A fixed frame with a caption and no box of any kind: PLAY is the only way on.
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), opener_(opener) {
     setObjectName("SplashForm");
@@ -78,7 +78,7 @@ SplashForm::SplashForm(const QPixmap& picture, Opener& opener)
         auto* l = new LinkLabel(QString::fromUtf8(target), this, [this, click] { (this->*click)(); });
         l->setObjectName(name);
         l->setGeometry(place);
-        QFont f = windowFont(12, false);
+        QFont f = view::windowFont(12, false);
         f.setUnderline(true);
         l->setFont(f);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -90,7 +90,7 @@ SplashForm::SplashForm(const QPixmap& picture, Opener& opener)
     play_ = new QPushButton(QStringLiteral("- PLAY -"), this);
     play_->setObjectName("Puls_Play");
     play_->setGeometry(90, 296, 65, 25);
-    play_->setFont(windowFont(12, true));
+    play_->setFont(view::windowFont(12, true));
     play_->setCursor(Qt::PointingHandCursor);
     play_->setFocusPolicy(Qt::NoFocus);
     // Light text needs a dark face to be read.

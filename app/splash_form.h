@@ -8,10 +8,13 @@
 
 class QPushButton;
 
+namespace drivers {
+class Opener;
+}
+
 namespace app {
 
 class KeyMap;
-class Opener;
 
 inline constexpr const char* kMailLink = "mailto:kestrune@example.org";
 inline constexpr const char* kWebLink = "https://kestrune.example.org/";
@@ -19,7 +22,7 @@ inline constexpr const char* kReleasedLine = "Released in 2026 by the Kestrune t
 
 class SplashForm final : public QWidget {
 public:
-    SplashForm(const QPixmap& picture, Opener& opener);
+    SplashForm(const QPixmap& picture, drivers::Opener& opener);
 
     void La_EmailClick();
     void La_HttpClick();
@@ -40,7 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    Opener& opener_;
+    drivers::Opener& opener_;
     QPushButton* play_ = nullptr;
     const KeyMap* keys_ = nullptr;
 };

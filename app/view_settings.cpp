@@ -2,7 +2,7 @@
 #include "app/view_settings.h"
 
 #include "app/ini_entry.h"
-#include "app/zoom.h"
+#include "frontend/zoom.h"
 
 namespace app {
 namespace {
@@ -12,12 +12,12 @@ const QString kZoom = QStringLiteral("Zoom");
 
 int readZoom(Settings& settings) {
     const QString key = kGroup + '/' + kZoom;
-    int zoom = settings.integer(key, kNoZoom, kZoomSteps.front(), kZoomSteps.back());
-    if (!isZoomStep(zoom)) {
+    int zoom = settings.integer(key, frontend::kNoZoom, frontend::kZoomSteps.front(), frontend::kZoomSteps.back());
+    if (!frontend::isZoomStep(zoom)) {
         settings.badEntry(key, "not one of 100, 150, 200, 250, 300, 400");
-        zoom = kNoZoom;
+        zoom = frontend::kNoZoom;
     }
-    settings.writeDefault(key, kNoZoom);
+    settings.writeDefault(key, frontend::kNoZoom);
     return zoom;
 }
 

@@ -7,7 +7,7 @@
 
 namespace app {
 
-// The zoom in the settings file (one of kZoomSteps), else 100 %; a new file
+// The zoom in the settings file (one of frontend::kZoomSteps), else 100 %; a new file
 // gets the default.
 int readZoom(Settings& settings);
 

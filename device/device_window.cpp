@@ -58,7 +58,7 @@ void DeviceWindow::bindTimers() {
 
 void DeviceWindow::FormCreate() {
     // 1. The closed case.
-    ClientWidth = kClosedWidth;
+    ClientWidth = lcd::kClosedWidth;
     host_.setClientWidth(ClientWidth);
     // 2. The segment tables and Beep are constant lookups (lcd/tables.h,
     //    sound::Channels::Beep), complete before any channel opens.
@@ -81,13 +81,13 @@ void DeviceWindow::FormCreate() {
 void DeviceWindow::Puls_PlayClick(int screenWidth, int screenHeight) {
     // trunc, not floor: a screen narrower than the device gives a negative
     // place rounded toward zero.
-    host_.moveTo(static_cast<int>(std::trunc((screenWidth - kOpenedWidth) / 2.0)),
-                 static_cast<int>(std::trunc((screenHeight - kHeight) / 2.0)));
+    host_.moveTo(static_cast<int>(std::trunc((screenWidth - lcd::kOpenedWidth) / 2.0)),
+                 static_cast<int>(std::trunc((screenHeight - lcd::kHeight) / 2.0)));
 }
 
 void DeviceWindow::Im_FrontClick() {
     auto& scr = device_.screen;
-    ClientWidth = kOpenedWidth;
+    ClientWidth = lcd::kOpenedWidth;
     host_.setClientWidth(ClientWidth);
     scr.hide(Item::Im_Front);
     scr.show(Item::Im_Base);
@@ -98,7 +98,7 @@ void DeviceWindow::Im_FrontClick() {
 }
 
 std::optional<Item> DeviceWindow::itemAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= ClientWidth || y >= kHeight) return std::nullopt;
+    if (x < 0 || y < 0 || x >= ClientWidth || y >= lcd::kHeight) return std::nullopt;
     for (int i = static_cast<int>(lcd::kItemCount) - 1; i >= 0; --i) {
         const Item item = static_cast<Item>(i);
         if (device_.screen.visible(item) && lcd::info(item).rect.contains(x, y)) return item;

@@ -15,9 +15,6 @@
 namespace device {
 
 inline constexpr const char* kFormCaption = "Kestrune (Vorlanth) Simulator 1.00";
-inline constexpr int kOpenedWidth = 766;
-inline constexpr int kClosedWidth = 386;
-inline constexpr int kHeight = 416;
 inline constexpr int kInitialLeft = -800;
 inline constexpr int kInitialTop = -450;
 
@@ -98,7 +95,7 @@ public:
 
 private:
     game::Device device_;
-    int ClientWidth = kOpenedWidth;
+    int ClientWidth = lcd::kOpenedWidth;
     int DragX = 0;
     int DragY = 0;
 

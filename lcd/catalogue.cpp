@@ -7,7 +7,7 @@ namespace lcd {
 namespace {
 
 constexpr std::array<ItemInfo, kItemCount> kCatalogue{{
-    {"Im_Base", {0, 0, 766, 416}, Art::Jpeg, false},
+    {"Im_Base", {0, 0, kOpenedWidth, kHeight}, Art::Jpeg, false},
     {"Im_SchermoL", {83, 80, 226, 143}, Art::Screen, false},
     {"Im_SchermoR", {457, 80, 223, 143}, Art::Screen, false},
     {"Puls_Left", {93, 309, 36, 34}, Art::Jpeg, false},
@@ -120,7 +120,7 @@ constexpr std::array<ItemInfo, kItemCount> kCatalogue{{
     {"Im_GameB", {643, 212, 30, 7}, Art::TwoColour, true},
     {"Im_SchermoRTop", {457, 80, 223, 143}, Art::None, false},
     {"Im_SchermoLTop", {83, 80, 226, 143}, Art::None, false},
-    {"Im_Front", {0, 0, 386, 416}, Art::Jpeg, false}
+    {"Im_Front", {0, 0, kClosedWidth, kHeight}, Art::Jpeg, false}
 }};
 
 }  // namespace

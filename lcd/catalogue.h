@@ -142,6 +142,12 @@ struct Rect {
     bool contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
 };
 
+// The device window's sizes in model units: opened (Im_Base), and closed,
+// when only the case's front (Im_Front) shows.
+inline constexpr int kOpenedWidth = 766;
+inline constexpr int kClosedWidth = 386;
+inline constexpr int kHeight = 416;
+
 struct ItemInfo {
     std::string_view name;
     Rect rect;

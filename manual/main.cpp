@@ -3,14 +3,14 @@
 // or on its own.
 #include <QApplication>
 
-#include "app/picture_set.h"
+#include "view/picture_set.h"
 #include "art/item_pictures.h"
 #include "manual/manual_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrune-manual"));
-    app::PictureSet pictures;
+    view::PictureSet pictures;
     pictures.load();
     // The pictures are drawn at the screen's pixel ratio, and the details enlarged.
     pictures.setRenderer(art::drawItemPictures);

@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 
-#include "app/screen_painter.h"
-#include "app/window_font.h"
+#include "view/screen_painter.h"
+#include "view/window_font.h"
 #include "lcd/catalogue.h"
 #include "lcd/whole_screen.h"
 #include "manual/manual_text.h"
@@ -21,18 +21,18 @@ namespace {
 constexpr int kDetailZoom = 2;
 
 // The device as it shows `screen`, drawn at the screen's pixel ratio.
-QImage drawDevice(const lcd::Screen& screen, const app::PictureSet& pictures, double ratio) {
-    QImage image = app::paintDevice(screen, pictures, ratio);
+QImage drawDevice(const lcd::Screen& screen, const view::PictureSet& pictures, double ratio) {
+    QImage image = view::paintDevice(screen, pictures, ratio);
     image.setDevicePixelRatio(ratio);
     return image;
 }
 
 // One screen with the frame around it, drawn enlarged rather than stretched.
-QImage detail(const lcd::Screen& screen, lcd::Item part, const app::PictureSet& pictures, double ratio) {
+QImage detail(const lcd::Screen& screen, lcd::Item part, const view::PictureSet& pictures, double ratio) {
     const double scale = kDetailZoom * ratio;
     const auto& r = lcd::info(part).rect;
-    const QRect area = app::ViewGeometry{scale, 1.0, {}}.deviceRect({r.left - 14, r.top - 14, r.width + 28, r.height + 28});
-    QImage image = app::paintDevice(screen, pictures, scale).copy(area);
+    const QRect area = view::deviceRect(view::ViewGeometry{scale, 1.0, {}}, {r.left - 14, r.top - 14, r.width + 28, r.height + 28});
+    QImage image = view::paintDevice(screen, pictures, scale).copy(area);
     image.setDevicePixelRatio(ratio);
     return image;
 }
@@ -51,26 +51,26 @@ td, th { border: 1px solid #bbb; }
 
 }  // namespace
 
-QImage manualPicture(const QString& name, const app::PictureSet& pictures, double ratio) {
-    using Draw = std::function<QImage(const app::PictureSet&, double)>;
+QImage manualPicture(const QString& name, const view::PictureSet& pictures, double ratio) {
+    using Draw = std::function<QImage(const view::PictureSet&, double)>;
     static const std::map<QString, Draw> kPictures = {
-        {"scene:every", [](const app::PictureSet& p, double r) { return drawDevice(lcd::everySegmentLit(), p, r); }},
-        {"scene:gameA", [](const app::PictureSet& p, double r) { return drawDevice(gameAInPlay(), p, r); }},
+        {"scene:every", [](const view::PictureSet& p, double r) { return drawDevice(lcd::everySegmentLit(), p, r); }},
+        {"scene:gameA", [](const view::PictureSet& p, double r) { return drawDevice(gameAInPlay(), p, r); }},
         {"detail:unloading",
-         [](const app::PictureSet& p, double r) { return detail(unloadingAtRightShore(), lcd::Item::Im_SchermoR, p, r); }},
+         [](const view::PictureSet& p, double r) { return detail(unloadingAtRightShore(), lcd::Item::Im_SchermoR, p, r); }},
         {"detail:clock",
-         [](const app::PictureSet& p, double r) { return detail(clockAtTwentyFivePastTen(), lcd::Item::Im_SchermoL, p, r); }},
+         [](const view::PictureSet& p, double r) { return detail(clockAtTwentyFivePastTen(), lcd::Item::Im_SchermoL, p, r); }},
     };
     const auto found = kPictures.find(name);
     return found == kPictures.end() ? QImage() : found->second(pictures, ratio);
 }
 
-ManualWindow::ManualWindow(const app::PictureSet& pictures) {
+ManualWindow::ManualWindow(const view::PictureSet& pictures) {
     setObjectName("ManualWindow");
     setWindowTitle(QStringLiteral("Kestrune (Vorlanth) Simulator - Manual"));
     resize(860, 720);
     setOpenLinks(false);
-    setFont(app::windowFont(15, false));
+    setFont(view::windowFont(15, false));
     document()->setDocumentMargin(24);
     document()->setDefaultStyleSheet(QString::fromUtf8(kStyle));
     for (const QString& name : pictureNames()) {

@@ -5,17 +5,17 @@
 #include <QImage>
 #include <QTextBrowser>
 
-#include "app/picture_set.h"
+#include "view/picture_set.h"
 
 namespace manual {
 
 class ManualWindow final : public QTextBrowser {
 public:
-    explicit ManualWindow(const app::PictureSet& pictures);
+    explicit ManualWindow(const view::PictureSet& pictures);
 };
 
 // The picture the text names ("scene:every", "detail:clock"); a null image for
 // a name it does not know.
-QImage manualPicture(const QString& name, const app::PictureSet& pictures, double ratio = 1.0);
+QImage manualPicture(const QString& name, const view::PictureSet& pictures, double ratio = 1.0);
 
 }  // namespace manual

@@ -12,7 +12,7 @@
 
 #include <cstdlib>
 
-#include "app/timer_driver.h"
+#include "drivers/timer_driver.h"
 
 namespace {
 
@@ -47,9 +47,9 @@ int main(int argc, char* argv[]) {
     platform::TimerScheduler scheduler;
     platform::Timer tick(scheduler, "Tick", interval);
     platform::Timer end(scheduler, "End", seconds * 1000);
-    const auto origin = app::TraceClock::now();
-    const auto trace = app::Trace::fromEnvironment(origin);
-    app::TimerDriver driver(scheduler, origin, trace.get());
+    const auto origin = drivers::TraceClock::now();
+    const auto trace = drivers::Trace::fromEnvironment(origin);
+    drivers::TimerDriver driver(scheduler, origin, trace.get());
     tick.setHandler([&] {
         canvas.lit = !canvas.lit;
         canvas.update(Canvas::segment());

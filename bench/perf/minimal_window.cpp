@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "app/trace.h"
+#include "drivers/trace.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const auto trace = app::Trace::fromEnvironment(app::TraceClock::now());
+    const auto trace = drivers::Trace::fromEnvironment(drivers::TraceClock::now());
     Window window;
     window.show();
     QTimer::singleShot(argc > 1 ? std::atoi(argv[1]) : 2000, &application, &QApplication::quit);

@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "sound/sdl/mixer_backend.h"
-#include "sound/sdl/mixing_thread_parker.h"
+#include "drivers/sound/mixer_backend.h"
+#include "drivers/sound/mixing_thread_parker.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The opened device with a game pad attached, in the real program under Xvfb.
-# No real pad can be attached here: the measurement build's stand-in
-# (KESTRUNE_BENCH_PAD, app/bench_pad.h) plugs in a virtual pad whose device
-# node is a FIFO, watched as a real pad's node is; this script writes the
-# pad's presses into it.
+# No real pad can be attached here: the measurement main's stand-in
+# (KESTRUNE_BENCH_PAD, bench/perf/bench_pad.h) plugs in a virtual pad whose
+# device node is a FIFO, watched as a real pad's node is; this script writes
+# the pad's presses into the stand-in, which wakes that node after each.
 #   idle: the pad left alone for $4 seconds: CPU time and wake-ups, as idle.sh.
 #   play: $5 seconds of play by the pad, the game tick held at $4 ms and the
 #     program tracing into $6: GAME A every 2 s, Left or Right every 0.1 to
@@ -65,8 +65,8 @@ mkfifo "$KESTRUNE_BENCH_PAD" "$E2E_TMP/never"
 e2e_open_device "$runtime" >"$E2E_TMP/device"
 pid=$E2E_PROGRAM_PID
 xdotool mousemove 0 0  # nothing under the pointer: no hint, no cursor change
-# The program reads the FIFO as a pad's node (and keeps a writer of its own).
-[ "$(find /proc/"$pid"/fd -lname "$KESTRUNE_BENCH_PAD" | wc -l)" -ge 2 ] || e2e_fail "the pad's node is not open"
+# The program watches the pad's stand-in node as a real pad's (and keeps a writer of its own).
+[ "$(find /proc/"$pid"/fd -lname "$KESTRUNE_BENCH_PAD.node" | wc -l)" -ge 2 ] || e2e_fail "the pad's node is not open"
 sleep 2
 
 echo "load_before=$(perf_load)"

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/screen_painter.h"
+#include "view/screen_painter.h"
 #include "lcd/tables.h"
 #include "support/form1_rig.h"
 
@@ -17,8 +17,8 @@ namespace {
 struct OpenedDevice : testing_support::Form1Rig {
     OpenedDevice() {
         form->centreOnScreen();
-        const QRect front = app::itemRect(lcd::Item::Im_Front);
-        auto& logic = form->logic();
+        const QRect front = view::qRect(lcd::info(lcd::Item::Im_Front).rect);
+        auto& logic = form->deviceWindow();
         form->driver().dispatch([&] { logic.mouseDown(front.center().x(), front.center().y(), game::MouseButton::Left); });
         form->driver().dispatch([&] { logic.mouseUp(front.center().x(), front.center().y(), game::MouseButton::Left, false); });
         QApplication::processEvents();
@@ -36,7 +36,7 @@ OpenedDevice& device() {
 // A person in the top row of column 2: a small segment over the screen picture.
 void BM_RepaintOneSegment(benchmark::State& state) {
     auto& form = *device().form;
-    const QRect segment = app::itemRect(lcd::Man(2, 1));
+    const QRect segment = view::qRect(lcd::info(lcd::Man(2, 1)).rect);
     for (auto _ : state) form.repaint(segment);
 }
 BENCHMARK(BM_RepaintOneSegment)->Unit(benchmark::kMicrosecond);
@@ -44,7 +44,7 @@ BENCHMARK(BM_RepaintOneSegment)->Unit(benchmark::kMicrosecond);
 // A boat: one of the larger segments.
 void BM_RepaintBoat(benchmark::State& state) {
     auto& form = *device().form;
-    const QRect boat = app::itemRect(lcd::Boat(3));
+    const QRect boat = view::qRect(lcd::info(lcd::Boat(3)).rect);
     for (auto _ : state) form.repaint(boat);
 }
 BENCHMARK(BM_RepaintBoat)->Unit(benchmark::kMicrosecond);
@@ -58,7 +58,7 @@ BENCHMARK(BM_RepaintWholeWindow)->Unit(benchmark::kMicrosecond);
 // Start-up's share: every picture decoded once into the form it is drawn in.
 void BM_DecodeEveryPicture(benchmark::State& state) {
     for (auto _ : state) {
-        app::PictureSet pictures;
+        view::PictureSet pictures;
         pictures.load();
         benchmark::DoNotOptimize(pictures.errors());
     }

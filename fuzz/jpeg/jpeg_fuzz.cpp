@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/jpeg_decode.h"
+#include "view/jpeg_decode.h"
 #include "fuzz/outcome.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "fuzz/outcome.h"
-#include "sound/sdl/mixer_backend.h"
-#include "sound/sdl/sound_file.h"
+#include "drivers/sound/mixer_backend.h"
+#include "drivers/sound/sound_file.h"
 
 namespace {
 

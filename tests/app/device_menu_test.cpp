@@ -38,7 +38,7 @@ struct Program {
     testing_support::FixedTimeSource time;
     testing_support::RecordingErrorSink errors;
     RecordingOpener opener;
-    app::PictureSet pictures;
+    view::PictureSet pictures;
     std::unique_ptr<app::Form1> form;
     std::unique_ptr<app::AboutForm> about;
     std::unique_ptr<app::DeviceMenu> menu;
@@ -146,13 +146,13 @@ TEST(DeviceMenu, AHeldShortcutKeyRunsItsCommandOnce) {
 TEST(DeviceMenu, MissingSideFilesChangeNothingInTheProgram) {
     Program p;
     QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Im_Front));
-    const std::string before = p.form->logic().screen().dump();
+    const std::string before = p.form->deviceWindow().screen().dump();
     p.key(Qt::Key_F2);
     p.key(Qt::Key_F3);
     p.key(Qt::Key_F4);
     EXPECT_TRUE(p.opener.calls.empty());
     EXPECT_TRUE(p.errors.texts.empty());
-    EXPECT_EQ(p.form->logic().screen().dump(), before);
+    EXPECT_EQ(p.form->deviceWindow().screen().dump(), before);
     EXPECT_EQ(p.shownAuthorWindows(), 0);
 }
 
@@ -194,7 +194,7 @@ TEST(DeviceMenu, EscEndsTheEventLoopAtOnceDuringAGameAndStoresNoScore) {
     p.store.values["hiscorea"] = 0;
     QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Im_Front));
     QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));
-    ASSERT_TRUE(p.form->logic().device().state.GameRunning);
+    ASSERT_TRUE(p.form->deviceWindow().device().state.GameRunning);
 
     bool pressed = false;
     QTimer::singleShot(0, [&] {

@@ -25,7 +25,7 @@ QPoint centreOf(Item item) {
 // The device window at a place on the screen.
 struct Window : testing_support::Form1Rig {
     Window() { form->moveTo(40, 30); }
-    const lcd::Screen& screen() { return form->logic().screen(); }
+    const lcd::Screen& screen() { return form->deviceWindow().screen(); }
     void click(Item item, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(form.get(), b, {}, centreOf(item)); }
     void openCase() { click(Item::Im_Front); }
 };
@@ -37,7 +37,7 @@ TEST(Form1Window, StartsAsTheBorderlessClosedCaseOffScreenAndUnseenUntilPlay) {
     testing_support::MemoryStore store;
     testing_support::FixedTimeSource time;
     testing_support::RecordingErrorSink errors;
-    app::PictureSet pictures;
+    view::PictureSet pictures;
     app::Form1 form(pictures, game::Collaborators{audio, store, time, errors});
     form.create();
     EXPECT_EQ(form.size(), QSize(386, 416));
@@ -66,10 +66,10 @@ TEST(Form1Window, DraggingWithTheLeftButtonMovesTheWindowAndTheRightButtonDoesNo
     QTest::mouseMove(w.form.get(), start + QPoint(25, 15));
     QTest::mouseRelease(w.form.get(), Qt::LeftButton, {}, start + QPoint(25, 15));
     EXPECT_EQ(w.form->pos(), QPoint(65, 45));
-    EXPECT_EQ(w.form->logic().dragX(), 400);
+    EXPECT_EQ(w.form->deviceWindow().dragX(), 400);
 
     QTest::mousePress(w.form.get(), Qt::RightButton, {}, QPoint(300, 12));
-    EXPECT_EQ(w.form->logic().dragX(), 300) << "the right button still records the point";
+    EXPECT_EQ(w.form->deviceWindow().dragX(), 300) << "the right button still records the point";
     QMouseEvent move(QEvent::MouseMove, QPointF(340, 40), w.form->mapToGlobal(QPointF(340, 40)), Qt::NoButton,
                      Qt::RightButton, {});
     QApplication::sendEvent(w.form.get(), &move);
@@ -95,7 +95,7 @@ TEST(Form1Window, TheArrowKeysShowThePressedLookOfTheirButtons) {
     QTest::keyPress(w.form.get(), Qt::Key_Left);
     EXPECT_FALSE(w.screen().visible(Item::Puls_Left));
     QTest::keyRelease(w.form.get(), Qt::Key_Left);
-    QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4);
+    QTest::qWait(drivers::KeyRepeatFilter::kHoldBackMs * 4);
     EXPECT_TRUE(w.screen().visible(Item::Puls_Left));
 }
 
@@ -151,6 +151,6 @@ TEST(Form1Window, LosingTheKeyboardPausesARunningGameOnlyWhenSetTo) {
         other.show();
         other.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        EXPECT_EQ(w.form->logic().gamePaused(), setting) << setting;
+        EXPECT_EQ(w.form->deviceWindow().gamePaused(), setting) << setting;
     }
 }

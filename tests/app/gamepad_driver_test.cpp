@@ -2,7 +2,7 @@
 // The pads in the event loop: a pad with a device node is read when its node
 // has input, and never on the timer; a pad without one is polled. A FIFO
 // stands in for the node (a byte written is an event arriving).
-#include "app/gamepad_driver.h"
+#include "drivers/gamepad_driver.h"
 
 #include <QTest>
 
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/virtual_pad.h"
+#include "support/virtual_pad.h"
 #include "game/input.h"
 
 namespace {
@@ -50,14 +50,14 @@ struct Fifo {
 
 // A virtual pad plugged in before the driver starts, so its first look finds it.
 struct Rig {
-    app::Gamepads sdl;  // SDL's pads started, so the virtual pad can be made
-    app::VirtualPad pad;
+    drivers::Gamepads sdl;  // SDL's pads started, so the virtual pad can be made
+    testing_support::VirtualPad pad;
     Fifo fifo;
     std::vector<std::string> events;
-    app::GamepadDriver driver;
+    drivers::GamepadDriver driver;
 
-    explicit Rig(const app::GamepadDriver::NodeOf& nodeOf)
-        : driver(app::PadMap(), [this](int key, bool down) {
+    explicit Rig(const drivers::GamepadDriver::NodeOf& nodeOf)
+        : driver(drivers::PadMap(), [this](int key, bool down) {
               events.push_back((down ? "down " : "up ") + std::to_string(key));
           }, nodeOf) {}
     // The FIFO for the virtual pad.
@@ -75,14 +75,14 @@ TEST(GamepadDriver, APadWithANodeIsReadWhenTheNodeHasInputAndNotOnTheTimer) {
     Rig rig;
     ASSERT_NE(rig.pad.joystick(), nullptr) << SDL_GetError();
     rig.pad.button(SDL_CONTROLLER_BUTTON_A, true);
-    QTest::qWait(5 * app::GamepadDriver::kPollMs);
+    QTest::qWait(5 * drivers::GamepadDriver::kPollMs);
     EXPECT_TRUE(rig.events.empty()) << "polled with no input on the node";
 
     rig.fifo.input();
     ASSERT_TRUE(rig.waitForEvents(1));
     EXPECT_EQ(rig.fifo.unread(), 0) << "the node's input was left there: the loop would wake again at once";
     // Held, nothing is read and nothing repeats.
-    QTest::qWait(5 * app::GamepadDriver::kPollMs);
+    QTest::qWait(5 * drivers::GamepadDriver::kPollMs);
     rig.pad.button(SDL_CONTROLLER_BUTTON_A, false);
     rig.fifo.input();
     ASSERT_TRUE(rig.waitForEvents(2));
@@ -101,8 +101,8 @@ TEST(GamepadDriver, APadPulledOutWhileHoldingLetsGoWhenItsNodeEnds) {
 }
 
 TEST(GamepadDriver, APadWithoutANodeToWatchIsPolled) {
-    const std::pair<const char*, app::GamepadDriver::NodeOf> cases[] = {
-        {"SDL's own path: none for a virtual pad", &app::Gamepads::node},
+    const std::pair<const char*, drivers::GamepadDriver::NodeOf> cases[] = {
+        {"SDL's own path: none for a virtual pad", &drivers::Gamepads::node},
         {"a node that cannot be opened", [](int) { return std::string("/nonexistent/event0"); }},
     };
     for (const auto& [what, nodeOf] : cases) {

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Game pads on SDL's virtual joystick: plugged in while running, their
 // buttons and stick are the device's keys, and pulled out they let go.
-#include "app/gamepad.h"
+#include "drivers/gamepad.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/virtual_pad.h"
+#include "support/virtual_pad.h"
 #include "game/input.h"
 
 namespace {
 
 struct Recorder {
-    app::Gamepads pads;
+    drivers::Gamepads pads;
     std::vector<std::string> events;
     void poll() {
         pads.poll([this](int key, bool down) { events.push_back((down ? "down " : "up ") + std::to_string(key)); });
@@ -31,7 +31,7 @@ TEST(Gamepads, APadPluggedInWorksTheDevicesKeysAndPulledOutLetsGo) {
     Recorder r;
     r.poll();
     ASSERT_FALSE(r.pads.anyAttached());
-    app::VirtualPad pad;
+    testing_support::VirtualPad pad;
     ASSERT_NE(pad.joystick(), nullptr) << SDL_GetError();
     r.poll();
     ASSERT_TRUE(r.pads.anyAttached());
@@ -64,7 +64,7 @@ TEST(Gamepads, APadPluggedInWorksTheDevicesKeysAndPulledOutLetsGo) {
 
 TEST(Gamepads, TheStickIsAnArrowPastAMarkUntilWellBackAndSharesItWithTheDpad) {
     Recorder r;
-    app::VirtualPad pad;
+    testing_support::VirtualPad pad;
     r.poll();
     ASSERT_TRUE(r.pads.anyAttached());
     const std::pair<int, std::vector<std::string>> steps[] = {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/jpeg_decode.h"
+#include "view/jpeg_decode.h"
 
 #include <QBuffer>
 #include <QImage>

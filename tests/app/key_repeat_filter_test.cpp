@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/key_repeat_filter.h"
+#include "drivers/key_repeat_filter.h"
 
 #include <QTest>
 
@@ -14,14 +14,14 @@
 namespace {
 
 struct Recorded {
-    app::KeyRepeatFilter filter;
+    drivers::KeyRepeatFilter filter;
     std::vector<std::string> events;
     Recorded() {
         filter.keyDown = [this](int k) { events.push_back("down " + std::to_string(k)); };
         filter.keyUp = [this](int k) { events.push_back("up " + std::to_string(k)); };
     }
     // Lets the hold-back time pass so a held-back release is delivered.
-    void settle() { QTest::qWait(app::KeyRepeatFilter::kHoldBackMs * 4); }
+    void settle() { QTest::qWait(drivers::KeyRepeatFilter::kHoldBackMs * 4); }
 };
 
 }  // namespace

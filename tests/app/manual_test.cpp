@@ -8,9 +8,9 @@
 
 namespace {
 
-const app::PictureSet& pictures() {
-    static const app::PictureSet set = [] {
-        app::PictureSet s;
+const view::PictureSet& pictures() {
+    static const view::PictureSet set = [] {
+        view::PictureSet s;
         s.load();
         return s;
     }();

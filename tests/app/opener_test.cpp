@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/opener.h"
+#include "drivers/opener.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +48,9 @@ TEST(SideFiles, EachKindOfFileIsOpenedTheWayItsMenuCommandNeeds) {
         if (c.existing) dir.write(c.existing, "#!/bin/sh\n", c.executable);
         RecordingOpener opener;
         if (c.kind == Kind::Document) {
-            app::openDocument(opener, c.gamePath);
+            drivers::openDocument(opener, c.gamePath);
         } else {
-            app::openProgram(opener, c.gamePath);
+            drivers::openProgram(opener, c.gamePath);
         }
         const std::vector<std::string> expected =
             *c.expected ? std::vector<std::string>{expand(c.expected, dir.path())} : std::vector<std::string>{};

@@ -23,7 +23,7 @@ namespace {
 struct SettingsFile : testing_support::ScratchFile {
     SettingsFile() : ScratchFile("Quillmere/Kestrune.conf") {}
     std::vector<std::string> messages;
-    app::PadMap pad;
+    drivers::PadMap pad;
     app::ControlSettings read(app::KeyMap& keys) {
         app::Settings settings(path, [this](const std::string& m) { messages.push_back(m); });
         return app::readControlSettings(settings, keys, pad);

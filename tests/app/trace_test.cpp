@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/trace.h"
+#include "drivers/trace.h"
 
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,14 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/timer_driver.h"
+#include "drivers/timer_driver.h"
 #include "game/input.h"
 #include "lcd/tables.h"
-#include "support/fake_audio.h"
-#include "support/memory_store.h"
-#include "support/recording_error_sink.h"
-#include "support/fixed_time_source.h"
+#include "support/form1_rig.h"
 
 namespace {
 
@@ -58,19 +56,33 @@ void runEventsFor(int ms) {
 TEST(Trace, IsOffWithoutTheVariable) {
     ::unsetenv("KESTRUNE_TRACE");
     platform::TimerScheduler scheduler;
-    const auto origin = app::TraceClock::now();
-    const auto trace = app::Trace::fromEnvironment(origin);
+    const auto origin = drivers::TraceClock::now();
+    const auto trace = drivers::Trace::fromEnvironment(origin);
     EXPECT_EQ(trace, nullptr);
-    app::TimerDriver driver(scheduler, origin, trace.get());
+    drivers::TimerDriver driver(scheduler, origin, trace.get());
     EXPECT_FALSE(scheduler.beforeFire);
+}
+
+TEST(Trace, AFifoOrAFolderUnderTheNameLeavesTracingOffAtOnce) {
+    const auto dir = std::filesystem::temp_directory_path() / ("kestrune_trace_fifo_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& path : {fifo, dir}) {
+        ::setenv("KESTRUNE_TRACE", path.c_str(), 1);
+        // With nobody reading the FIFO, a blocking open would never return.
+        EXPECT_EQ(drivers::Trace::fromEnvironment(drivers::TraceClock::now()), nullptr) << path;
+    }
+    ::unsetenv("KESTRUNE_TRACE");
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(TracedRun, EachFiringIsRecordedWithItsNominalTimeAndNeverComesBeforeIt) {
     platform::TimerScheduler scheduler;
     platform::Timer tick(scheduler, "Tick", 20);
-    const auto origin = app::TraceClock::now();
-    const auto trace = app::Trace::fromEnvironment(origin);
-    app::TimerDriver driver(scheduler, origin, trace.get());
+    const auto origin = drivers::TraceClock::now();
+    const auto trace = drivers::Trace::fromEnvironment(origin);
+    drivers::TimerDriver driver(scheduler, origin, trace.get());
     int fired = 0;
     tick.setHandler([&] { ++fired; });
     driver.dispatch([&] { tick.setEnabled(true); });
@@ -91,14 +103,10 @@ TEST_F(TracedRun, EachFiringIsRecordedWithItsNominalTimeAndNeverComesBeforeIt) {
 }
 
 TEST_F(TracedRun, KeysPadKeysSegmentChangesAndPaintsOfTheDeviceWindowAreRecorded) {
-    testing_support::FakeAudio audio;
-    testing_support::MemoryStore store;
-    testing_support::FixedTimeSource time;
-    testing_support::RecordingErrorSink errors;
-    app::PictureSet pictures;
-    pictures.load();
-    app::Form1 form(pictures, game::Collaborators{audio, store, time, errors});
-    form.create();
+    const auto trace = drivers::Trace::fromEnvironment(drivers::TraceClock::now());
+    ASSERT_NE(trace, nullptr);
+    testing_support::Form1Rig rig(trace.get());
+    app::Form1& form = *rig.form;
     form.centreOnScreen();  // PLAY
     form.moveTo(0, 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

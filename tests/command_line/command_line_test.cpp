@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own options, read before Qt: what each command line asks for,
 // and what is written where for it.
-#include "app/command_line.h"
+#include "frontend/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using Action = app::CommandLine::Action;
+using Action = frontend::CommandLine::Action;
 
 struct Case {
     std::vector<const char*> arguments;  // after the program's name
@@ -31,7 +31,7 @@ class ParseCommandLine : public testing::TestWithParam<Case> {};
 
 TEST_P(ParseCommandLine, AsksForWhatTheArgumentsSay) {
     const Case& c = GetParam();
-    const app::CommandLine line = app::parseCommandLine(c.arguments);
+    const frontend::CommandLine line = frontend::parseCommandLine(c.arguments);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.error, c.error);
 }
@@ -70,7 +70,7 @@ Outcome handle(std::vector<const char*> arguments, bool outputFails = false) {
     std::ostringstream out, err;
     if (outputFails) out.setstate(std::ios::badbit);
     Outcome o;
-    o.status = app::handleCommandLine(static_cast<int>(arguments.size()), arguments.data(), out, err);
+    o.status = frontend::handleCommandLine(static_cast<int>(arguments.size()), arguments.data(), out, err);
     o.out = out.str();
     o.err = err.str();
     return o;
@@ -86,7 +86,7 @@ TEST(HandleCommandLine, HelpGoesToStandardOutputWithKeysFilesAndEnvironment) {
     const Outcome o = handle({"--help"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
-    EXPECT_TRUE(o.out.starts_with(app::usageText()));
+    EXPECT_TRUE(o.out.starts_with(frontend::usageText()));
     for (const char* needed : {"--version", "GAME A", "ACL", "F4", "Esc", "Quillmere/Kestrune.reg", "Manual.EXE",
                                "KESTRUNE_TRACE", "XDG_CONFIG_HOME", "kestrune(6)"}) {
         EXPECT_NE(o.out.find(needed), std::string::npos) << needed;
@@ -96,7 +96,7 @@ TEST(HandleCommandLine, HelpGoesToStandardOutputWithKeysFilesAndEnvironment) {
 TEST(HandleCommandLine, VersionPrintsTheProjectVersionFirst) {
     const Outcome o = handle({"--version"});
     EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(app::programVersion(), KESTRUNE_EXPECTED_VERSION);
+    EXPECT_EQ(frontend::programVersion(), KESTRUNE_EXPECTED_VERSION);
     EXPECT_TRUE(o.out.starts_with(std::string("kestrune ") + KESTRUNE_EXPECTED_VERSION + "\n")) << o.out;
     EXPECT_NE(o.out.find("GPL-3.0-or-later"), std::string::npos);
 }
@@ -105,7 +105,7 @@ TEST(HandleCommandLine, RefusedLineNamesTheMistakeAndTheUsageOnStandardErrorWith
     const Outcome o = handle({"--bogus"});
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "");
-    EXPECT_TRUE(o.err.starts_with("kestrune: unknown option '--bogus'\n" + app::usageText())) << o.err;
+    EXPECT_TRUE(o.err.starts_with("kestrune: unknown option '--bogus'\n" + frontend::usageText())) << o.err;
 }
 
 TEST(HandleCommandLine, UnwritableAnswerEndsWithStatusOneAndSaysSo) {

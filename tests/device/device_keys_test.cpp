@@ -109,7 +109,7 @@ TEST(ButtonKeys, WorkOnlyOnTheOpenedDeviceWhereReturnOpensTheCase) {
     EXPECT_EQ(everything(h), closed);
     h.keyDown(game::kVkReturn);
     EXPECT_FALSE(h.lit(Item::Im_Front));
-    EXPECT_EQ(h.window.width, device::kOpenedWidth);
+    EXPECT_EQ(h.window.width, lcd::kOpenedWidth);
     h.keyUp(game::kVkReturn);
     h.keyUp(game::kVkGameA);  // its press never reached the button
     EXPECT_FALSE(h.s.GameRunning);

@@ -11,7 +11,7 @@ TEST(FormCreate, LeavesTheClosedCaseWithFlagsSetAndTheHighScoresRead) {
     DeviceHarness h;
     h.store.values["hiscorea"] = 121;
     h.form.FormCreate();
-    EXPECT_EQ(h.window.width, device::kClosedWidth);
+    EXPECT_EQ(h.window.width, lcd::kClosedWidth);
     EXPECT_TRUE(h.store.opened);
     EXPECT_EQ(h.s.HiscoreA, 121);
     EXPECT_EQ(h.s.HiscoreB, 0);
@@ -51,7 +51,7 @@ TEST(PlayButton, CentresTheOpenedWidthSoTheClosedCaseStandsLeftOfCentre) {
 TEST(OpeningTheCase, ShowsTheWholeDeviceWithEverySegmentLitButPm) {
     DeviceHarness h;
     h.start();
-    EXPECT_EQ(h.window.width, device::kOpenedWidth);
+    EXPECT_EQ(h.window.width, lcd::kOpenedWidth);
     EXPECT_FALSE(h.lit(Item::Im_Front));
     for (Item i : {Item::Im_Base, Item::Puls_Left, Item::Puls_Right, Item::Puls_GameA, Item::Puls_GameB,
                    Item::Puls_Time, Item::Im_SchermoL, Item::Im_SchermoR, Item::Im_SchermoLTop, Item::Im_SchermoRTop})

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/form1.h"
-#include "app/picture_set.h"
+#include "view/picture_set.h"
 #include "lcd/tables.h"
 #include "support/fake_audio.h"
 #include "support/memory_store.h"
@@ -67,7 +67,7 @@ TEST(PictureFaults, MissingAndDamagedPicturesAreListedAndTheWindowStillOpensAndP
     art.replace("Im_Boat1", art.realBytes("Im_Boat1").substr(0, 20));      // a bitmap cut short
     art.missing("Im_Man21");
 
-    app::PictureSet pictures;
+    view::PictureSet pictures;
     pictures.load([&](std::string_view c) { return art.find(c); });
     EXPECT_EQ(componentsOf(pictures.errors()),
               (std::vector<std::string>{"Im_Base", "Im_SchermoR", "Puls_GameA", "Im_Man21", "Im_Boat1"}));
@@ -89,7 +89,7 @@ TEST(PictureFaults, MissingAndDamagedPicturesAreListedAndTheWindowStillOpensAndP
     testing_support::RecordingErrorSink errors;
     app::Form1 form(pictures, game::Collaborators{audio, store, time, errors});
     form.create();
-    form.logic().Im_FrontClick();
+    form.deviceWindow().Im_FrontClick();
     const QImage shot = form.grab().toImage();
     ASSERT_EQ(shot.size(), QSize(766, 416));
     // Where the photograph of the device is missing the window's own colour shows;

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "fault_device.h"
-#include "sound/sdl/mixer_backend.h"
+#include "drivers/sound/mixer_backend.h"
 #include "support/recording_error_sink.h"
 
 namespace faults {

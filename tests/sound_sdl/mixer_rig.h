@@ -13,7 +13,7 @@
 
 #include "platform/error_sink.h"
 #include "sound/channels.h"
-#include "sound/sdl/mixer_backend.h"
+#include "drivers/sound/mixer_backend.h"
 #include "support/recording_error_sink.h"
 
 namespace sound_test {

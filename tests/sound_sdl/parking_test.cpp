@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "mixer_rig.h"
-#include "sound/sdl/mixing_thread_parker.h"
+#include "drivers/sound/mixing_thread_parker.h"
 #include "test_wav.h"
 
 namespace sound_test {

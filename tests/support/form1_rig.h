@@ -17,12 +17,13 @@ struct Form1Rig {
     MemoryStore store;
     testing_support::FixedTimeSource time;
     testing_support::RecordingErrorSink errors;
-    app::PictureSet pictures;
+    view::PictureSet pictures;
     std::unique_ptr<app::Form1> form;
 
-    Form1Rig() {
+    // `trace`, when given, outlives the rig.
+    explicit Form1Rig(drivers::Trace* trace = nullptr) {
         pictures.load();
-        form = std::make_unique<app::Form1>(pictures, game::Collaborators{audio, store, time, errors});
+        form = std::make_unique<app::Form1>(pictures, game::Collaborators{audio, store, time, errors}, trace);
         form->create();
     }
 };

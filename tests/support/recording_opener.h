@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/opener.h"
+#include "drivers/opener.h"
 
 namespace testing_support {
 
-class RecordingOpener final : public app::Opener {
+class RecordingOpener final : public drivers::Opener {
 public:
     void openUrl(const QUrl& url) override { calls.push_back("open " + url.toString().toStdString()); }
     void startProgram(const QString& program, const QString& workingDirectory) override {

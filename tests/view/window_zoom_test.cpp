@@ -35,7 +35,7 @@ struct Device : testing_support::Form1Rig {
         click(Item::Im_Front);
     }
     // The middle of an item where the window shows it now.
-    QPoint at(Item item) const { return form->view().logicalRect(lcd::info(item).rect).center(); }
+    QPoint at(Item item) const { return view::logicalRect(form->viewGeometry(), lcd::info(item).rect).center(); }
     void click(Item item) { QTest::mouseClick(form.get(), Qt::LeftButton, {}, at(item)); }
     // A key event at the keyboard's time, a tenth of a second after the last
     // one, as a person types: its time, not the program's, tells it from a
@@ -50,7 +50,7 @@ struct Device : testing_support::Form1Rig {
         send(QEvent::KeyRelease, k, m);
     }
     unsigned long keyboardTime = 1000;
-    const lcd::Screen& screen() const { return form->logic().screen(); }
+    const lcd::Screen& screen() const { return form->deviceWindow().screen(); }
 };
 
 }  // namespace
@@ -135,13 +135,13 @@ TEST(WindowZoom, ClicksHitTheirItemsAndDragsMoveByTheMouseAt150And200) {
             EXPECT_TRUE(d.screen().visible(button));
         }
         // A drag by the case's top edge (model 400, 20) moves the window with the mouse.
-        const QPoint start = d.form->view().logicalRect({400, 20, 1, 1}).topLeft();
+        const QPoint start = view::logicalRect(d.form->viewGeometry(), {400, 20, 1, 1}).topLeft();
         const QPoint by(zoom * 30 / 100, zoom * 12 / 100);
         QTest::mousePress(d.form.get(), Qt::LeftButton, {}, start);
         QTest::mouseMove(d.form.get(), start + by);
         QTest::mouseRelease(d.form.get(), Qt::LeftButton, {}, start + by);
         EXPECT_EQ(d.form->pos(), placed + by) << zoom;
-        EXPECT_EQ(d.form->logic().dragX(), 400) << "the drag is recorded in the model's units";
+        EXPECT_EQ(d.form->deviceWindow().dragX(), 400) << "the drag is recorded in the model's units";
     }
 }
 
@@ -163,9 +163,9 @@ TEST(WindowZoom, F11FillsTheScreenWithTheDeviceAndEscLeavesFullScreenBeforeItExi
     ASSERT_TRUE(d.form->fullScreen()) << "a held F11 toggles once";
     EXPECT_TRUE(QTest::qWaitFor([&] { return d.form->isFullScreen() && d.form->size() == QSize(1920, 1200); }));
     EXPECT_EQ(d.form->size(), QSize(1920, 1200));
-    const app::ViewGeometry v = d.form->view();
+    const view::ViewGeometry v = d.form->viewGeometry();
     EXPECT_NEAR(v.scale, 1920.0 / 766, 1e-9);
-    EXPECT_NEAR(v.deviceRect({0, 0, 766, 416}).center().y(), 600, 1) << "centred";
+    EXPECT_NEAR(view::deviceRect(v, {0, 0, 766, 416}).center().y(), 600, 1) << "centred";
 
     QTest::mousePress(d.form.get(), Qt::LeftButton, {}, d.at(Item::Puls_GameB));
     EXPECT_FALSE(d.screen().visible(Item::Puls_GameB));

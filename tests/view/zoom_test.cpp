@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom's steps and the geometry that maps the model onto the window's pixels.
-#include "app/zoom.h"
+#include "frontend/zoom.h"
 
 #include <gtest/gtest.h>
 
-#include "app/view_geometry.h"
+#include "view/view_geometry.h"
 #include "lcd/tables.h"
 
 TEST(ZoomSteps, StepUpAndDownNeverPastWhatFits) {
@@ -18,33 +18,33 @@ TEST(ZoomSteps, StepUpAndDownNeverPastWhatFits) {
         // The screen shrank under a zoom it no longer holds: down goes to what fits.
         {400, -1, 150, 150},
     };
-    for (const Case& c : cases) EXPECT_EQ(app::zoomStep(c.from, c.direction, c.largest), c.expected) << c.from << " " << c.direction;
+    for (const Case& c : cases) EXPECT_EQ(frontend::zoomStep(c.from, c.direction, c.largest), c.expected) << c.from << " " << c.direction;
 }
 
 TEST(ZoomSteps, TheLargestThatFitsTheScreen) {
-    EXPECT_EQ(app::largestFittingZoom(766, 416, 1280, 800), 150);
-    EXPECT_EQ(app::largestFittingZoom(766, 416, 1920, 1200), 250);
-    EXPECT_EQ(app::largestFittingZoom(766, 416, 3840, 2160), 400);
-    EXPECT_EQ(app::largestFittingZoom(766, 416, 640, 480), 100) << "a screen too small still shows 100 %";
+    EXPECT_EQ(frontend::largestFittingZoom(766, 416, 1280, 800), 150);
+    EXPECT_EQ(frontend::largestFittingZoom(766, 416, 1920, 1200), 250);
+    EXPECT_EQ(frontend::largestFittingZoom(766, 416, 3840, 2160), 400);
+    EXPECT_EQ(frontend::largestFittingZoom(766, 416, 640, 480), 100) << "a screen too small still shows 100 %";
 }
 
 TEST(ViewGeometry, AtOneItIsTheModelAndAtAnyScaleNeighboursMeetAndPointsFindTheirItem) {
-    const app::ViewGeometry one;
+    const view::ViewGeometry one;
     for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
         const auto& r = lcd::info(static_cast<lcd::Item>(i)).rect;
-        EXPECT_EQ(one.deviceRect(r), QRect(r.left, r.top, r.width, r.height));
-        EXPECT_EQ(one.logicalRect(r), one.deviceRect(r));
+        EXPECT_EQ(view::deviceRect(one, r), QRect(r.left, r.top, r.width, r.height));
+        EXPECT_EQ(view::logicalRect(one, r), view::deviceRect(one, r));
     }
     for (double ratio : {1.0, 1.25, 2.0}) {
-        for (int zoom : app::kZoomSteps) {
-            const auto v = app::ViewGeometry::zoomed(zoom, ratio);
+        for (int zoom : frontend::kZoomSteps) {
+            const auto v = view::ViewGeometry::zoomed(zoom, ratio);
             // Two model rectangles side by side stay side by side in pixels.
-            const QRect a = v.deviceRect({13, 7, 9, 5}), b = v.deviceRect({22, 7, 9, 5});
+            const QRect a = view::deviceRect(v, {13, 7, 9, 5}), b = view::deviceRect(v, {22, 7, 9, 5});
             EXPECT_EQ(a.right() + 1, b.left()) << zoom << " " << ratio;
             // Every item's middle, in logical pixels, is inside the item again.
             for (lcd::Item item : {lcd::Item::Puls_Left, lcd::Item::Puls_GameA, lcd::Item::Sh_ACL, lcd::Man(2, 1)}) {
                 const auto& r = lcd::info(item).rect;
-                const QPoint m = v.toModel(QPointF(v.logicalRect(r).center()) + QPointF(0.5, 0.5));
+                const QPoint m = view::toModel(v, QPointF(view::logicalRect(v, r).center()) + QPointF(0.5, 0.5));
                 EXPECT_TRUE(r.contains(m.x(), m.y())) << lcd::info(item).name << " at " << zoom << " % x " << ratio;
             }
         }
@@ -52,12 +52,12 @@ TEST(ViewGeometry, AtOneItIsTheModelAndAtAnyScaleNeighboursMeetAndPointsFindThei
 }
 
 TEST(ViewGeometry, FullScreenIsTheLargestFitCentred) {
-    const auto wide = app::ViewGeometry::fitted(766, 416, QSize(2560, 1080), 1.0);
+    const auto wide = view::fitted(766, 416, QSize(2560, 1080), 1.0);
     EXPECT_NEAR(wide.scale, 1080.0 / 416, 1e-9);
-    EXPECT_EQ(wide.origin.y(), 0);
-    EXPECT_NEAR(wide.origin.x(), (2560 - 766 * 1080.0 / 416) / 2, 1.0);
-    const auto tall = app::ViewGeometry::fitted(766, 416, QSize(1024, 1280), 2.0);
+    EXPECT_EQ(wide.origin.y, 0);
+    EXPECT_NEAR(wide.origin.x, (2560 - 766 * 1080.0 / 416) / 2, 1.0);
+    const auto tall = view::fitted(766, 416, QSize(1024, 1280), 2.0);
     EXPECT_NEAR(tall.scale, 2048.0 / 766, 1e-9);
-    EXPECT_EQ(tall.origin.x(), 0);
-    EXPECT_EQ(tall.toModel(QPointF(0, tall.origin.y() / 2.0 + 1)).y(), 0);
+    EXPECT_EQ(tall.origin.x, 0);
+    EXPECT_EQ(view::toModel(tall, QPointF(0, tall.origin.y / 2.0 + 1)).y(), 0);
 }

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Program start: the device window first (it is the main window), then the
+// splash window, then the author window, hidden; then the event loop.
+#include "app/program.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <iostream>
+#include <optional>
+
+#include "app/about_form.h"
+#include "app/control_settings.h"
+#include "app/device_menu.h"
+#include "app/form1.h"
+#include "app/message_box_sink.h"
+#include "app/splash_form.h"
+#include "app/view_settings.h"
+#include "art/item_pictures.h"
+#include "drivers/display_platform.h"
+#include "drivers/opener.h"
+#include "drivers/sound/mixer_backend.h"
+#include "drivers/trace.h"
+#include "frontend/command_line.h"
+#include "platform/time_source.h"
+#include "store/reg_file_store.h"
+#include "view/companion_pictures.h"
+#include "view/picture_set.h"
+
+namespace app {
+
+int runProgram(int argc, char* argv[], const Seams& seams) {
+    if (const auto status = frontend::handleCommandLine(argc, argv)) return *status;
+    // Under X11, Qt sends each repaint through shared memory and then waits
+    // for the server's reply before it paints again: a round trip and two
+    // thread switches for every small segment change. Sent with the request,
+    // the few kilobytes of a change cost less. A user's own choice stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    drivers::choosePlatform();
+    std::optional<drivers::DisplayGuard> displayGuard(std::in_place);
+    QApplication application(argc, argv);
+    displayGuard.reset();
+    // No display name: Qt would append it to every window's title, and the
+    // titles are the windows' own captions.
+    QApplication::setApplicationName(QStringLiteral("kestrune"));
+    // Lets desktops match the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kestrune"));
+
+    MessageBoxSink errors;
+    platform::SystemTimeSource time;
+    sound::MixerBackend audio;
+    store::RegFileStore scores(errors);
+    view::PictureSet pictures;
+    pictures.load();
+    // Shown larger than designed (a screen of more pixels per point, a zoom),
+    // the pictures are drawn anew at that size.
+    pictures.setRenderer(art::drawItemPictures);
+    if (!pictures.errors().empty()) {
+        std::string text = "Some pictures could not be loaded:";
+        for (const auto& e : pictures.errors()) text += "\n" + e;
+        errors.report(text);
+    }
+    // Desktops take the large sizes from the installed icon theme; the
+    // window's own icon only needs to serve title bars and task switchers.
+    QApplication::setWindowIcon(pictures.named("icon-64"));
+
+    // Its start is the scheduler's millisecond 0, from which the trace counts too.
+    const std::unique_ptr<drivers::Trace> trace = drivers::Trace::fromEnvironment(drivers::TraceClock::now());
+    Form1 form1(pictures, game::Collaborators{audio, scores, time, errors}, trace.get());
+    form1.create();
+    drivers::PadMap padButtons;
+    std::function<void(int)> keepZoom;
+    {
+        // The program's own options; their messages are for whoever reads the
+        // terminal, not worth an error box.
+        const Settings::Report toTerminal = [](const std::string& message) {
+            std::cerr << "kestrune: " << message << '\n';
+        };
+        Settings options(Settings::userPath(), toTerminal);
+        const auto controls = readControlSettings(options, form1.keyMap(), padButtons);
+        form1.deviceWindow().setVolume(controls.volume);
+        form1.setPauseOnFocusLoss(controls.pauseOnFocusLoss);
+        form1.setZoom(readZoom(options));
+        keepZoom = zoomKeeper(options, toTerminal);
+    }
+    if (seams.deviceWindowBuilt) seams.deviceWindowBuilt(form1);
+
+    drivers::GamepadDriver pads(padButtons, [&form1](int key, bool down) { form1.deviceKey(key, down); },
+                                seams.padNode ? seams.padNode : &drivers::Gamepads::node);
+
+    drivers::DesktopOpener opener;
+    // The pictures are drawn for the screen of the most pixels per point.
+    const double ratio = application.devicePixelRatio();
+    SplashForm splash(view::splashPicture(pictures, ratio), opener);
+    splash.onPlay = [&form1] { form1.centreOnScreen(); };
+    splash.setKeys(form1.keyMap());
+    splash.show();
+
+    // The author window belongs to the device window: no taskbar entry of its own.
+    AboutForm about(view::authorPhoto(pictures, ratio, ratio), &form1);
+    about.setPhotoSource([&pictures, ratio](double scale) { return view::authorPhoto(pictures, scale, ratio); });
+    about.setZoom(form1.zoom());
+    form1.onZoomChanged = [&about, keepZoom](int percent) {
+        about.setZoom(percent);
+        if (keepZoom) keepZoom(percent);
+    };
+
+    // The splash window's menu serves the device window.
+    DeviceMenu menu(form1, about, opener);
+    form1.onContextMenu = [&menu](const QPoint& globalPos) { menu.popup(globalPos); };
+    // In full screen, Esc leaves it first, as in every full-screen program.
+    menu.escapeFirst = [&form1] {
+        if (!form1.fullScreen()) return false;
+        form1.setFullScreen(false);
+        return true;
+    };
+
+    return application.exec();
+}
+
+}  // namespace app

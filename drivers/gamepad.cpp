@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drivers/gamepad.h"
+
+#include <SDL.h>
+
+#include "app/device_keys.h"
+#include "drivers/sdl_subsystem.h"
+#include "game/input.h"
+
+namespace drivers {
+namespace {
+
+// The stick counts as pushed past the first mark and as back once inside the
+// second, so a stick resting near the mark does not chatter.
+constexpr int kStickPushed = 16000;
+constexpr int kStickBack = 8000;
+
+}  // namespace
+
+PadMap::PadMap() {
+    for (const app::DeviceKey& key : app::deviceKeys()) {
+        std::vector<int> buttons;
+        for (const char* name : key.defaultPadButtons) buttons.push_back(SDL_GameControllerGetButtonFromString(name));
+        buttons_.push_back(std::move(buttons));
+    }
+}
+
+int PadMap::deviceKeyCode(int sdlButton) const { return app::boundDeviceKeyCode(buttons_, sdlButton); }
+
+std::string PadMap::bind(const std::string& name, const QStringList& buttons) {
+    const int index = app::deviceKeyIndex(name);
+    if (index < 0) return "no such key: " + name;
+    std::vector<int> bound;
+    for (const QString& text : buttons) {
+        const int b = SDL_GameControllerGetButtonFromString(text.trimmed().toUtf8().constData());
+        if (b == SDL_CONTROLLER_BUTTON_INVALID) return name + ": not a pad button: " + text.toStdString();
+        bound.push_back(b);
+    }
+    if (bound.empty()) return name + ": no button";
+    buttons_[static_cast<std::size_t>(index)] = std::move(bound);
+    return {};
+}
+
+struct Gamepads::Pad {
+    struct Close {
+        void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
+    };
+    std::unique_ptr<SDL_GameController, Close> controller;
+    int stick = 0;  // -1 left, +1 right, 0 neither
+};
+
+Gamepads::Gamepads(const PadMap& map)
+    : map_(map), controllers_(std::make_unique<SdlSubsystem>(SDL_INIT_GAMECONTROLLER)) {}
+
+Gamepads::~Gamepads() = default;
+
+void Gamepads::poll(const KeyEvent& event) {
+    if (!controllers_->started()) return;
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_CONTROLLERDEVICEADDED, SDL_CONTROLLERDEVICEREMOVED) > 0) {
+        if (e.type == SDL_CONTROLLERDEVICEADDED) {
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
+                Pad pad{decltype(Pad::controller)(c)};
+                // A pad already open keeps its state; this second handle closes again.
+                pads_.try_emplace(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)), std::move(pad));
+            }
+        } else {
+            pads_.erase(e.cdevice.which);
+        }
+    }
+    // The state is read below; the events themselves are not needed.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    std::set<int> held;
+    for (auto& [id, pad] : pads_) {
+        for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+            const int key = map_.deviceKeyCode(b);
+            if (key != game::kVkOther && SDL_GameControllerGetButton(pad.controller.get(), static_cast<SDL_GameControllerButton>(b)))
+                held.insert(key);
+        }
+        const int x = SDL_GameControllerGetAxis(pad.controller.get(), SDL_CONTROLLER_AXIS_LEFTX);
+        if (x <= -kStickPushed) pad.stick = -1;
+        else if (x >= kStickPushed) pad.stick = +1;
+        else if (x > -kStickBack && x < kStickBack) pad.stick = 0;
+        if (pad.stick != 0) held.insert(pad.stick < 0 ? game::kVkLeft : game::kVkRight);
+    }
+    for (int key : held_)
+        if (!held.count(key)) event(key, false);
+    for (int key : held)
+        if (!held_.count(key)) event(key, true);
+    held_ = std::move(held);
+}
+
+std::vector<int> Gamepads::attached() const {
+    std::vector<int> ids;
+    for (const auto& [id, pad] : pads_) ids.push_back(id);
+    return ids;
+}
+
+std::string Gamepads::node(int id) {
+    const char* path = SDL_JoystickPath(SDL_JoystickFromInstanceID(id));
+    return path ? path : "";
+}
+
+}  // namespace drivers

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drivers/timer_driver.h"
+
+namespace drivers {
+
+TimerDriver::TimerDriver(platform::TimerScheduler& scheduler, TraceClock::time_point origin, Trace* trace)
+    : scheduler_(scheduler), origin_(origin), alarm_([this] { fire(); }) {
+    if (trace) {
+        scheduler_.beforeFire = [trace](const platform::Timer& t, platform::Millis nominal) {
+            trace->timerFired(t.name(), nominal);
+        };
+        scheduler_.afterFire = [trace](const platform::Timer& t) { trace->handlerDone(t.name()); };
+    }
+}
+
+TimerDriver::~TimerDriver() {
+    scheduler_.beforeFire = nullptr;
+    scheduler_.afterFire = nullptr;
+}
+
+platform::Millis TimerDriver::now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(TraceClock::now() - origin_).count();
+}
+
+void TimerDriver::fire() {
+    scheduler_.runUntil(now(), platform::TimerScheduler::Catchup::SkipMissed);
+    rearm();
+}
+
+void TimerDriver::dispatch(const std::function<void()>& event) {
+    scheduler_.runUntil(now(), platform::TimerScheduler::Catchup::SkipMissed);
+    event();
+    rearm();
+}
+
+void TimerDriver::rearm() {
+    platform::Millis due = 0;
+    if (scheduler_.nextDue(due)) {
+        alarm_.ringAt(origin_ + std::chrono::milliseconds(due));
+    } else {
+        alarm_.cancel();
+    }
+}
+
+}  // namespace drivers

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/screen_painter.h"
+
+#include "lcd/scale.h"
+#include "lcd/tables.h"
+
+namespace view {
+namespace {
+
+int slotNumber(lcd::Item item) {
+    for (int p : lcd::kDigitSlots) {
+        if (item == lcd::NumPos(p)) return p;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QImage paintDevice(const lcd::Screen& screen, const PictureSet& pictures, double scale) {
+    QImage image(lcd::scaled(lcd::kOpenedWidth, scale), lcd::scaled(lcd::kHeight, scale), QImage::Format_RGB32);
+    image.fill(kWindowColour);
+    QPainter painter(&image);
+    paintScreen(painter, screen, pictures, QRegion(image.rect()), ViewGeometry{scale, 1.0, {}});
+    return image;
+}
+
+void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area,
+                 const ViewGeometry& geometry) {
+    for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
+        const auto item = static_cast<lcd::Item>(i);
+        if (!screen.visible(item)) continue;
+        const QRect rect = deviceRect(geometry, lcd::info(item).rect);
+        if (!area.intersects(rect)) continue;
+        const QPixmap* picture = nullptr;
+        if (const int slot = slotNumber(item)) {
+            // A slot draws the glyph it was given, or nothing at all.
+            if (auto digit = screen.slotGlyph(slot)) picture = pictures.forItem(lcd::Num(*digit), geometry.scale);
+        } else {
+            picture = pictures.forItem(item, geometry.scale);
+        }
+        if (!picture) continue;
+        painter.save();
+        painter.setClipRect(rect);
+        // Drawn at its own size, or stretched where it was not drawn at this scale.
+        if (pictures.pictureScale(geometry.scale) == geometry.scale)
+            painter.drawPixmap(rect.topLeft(), *picture);
+        else
+            painter.drawPixmap(QRectF(rect.topLeft(), picture->size() * geometry.scale), *picture, picture->rect());
+        painter.restore();
+    }
+}
+
+}  // namespace view
