@@ -22,11 +22,13 @@ packages=(
   fonts-liberation
 )
 # The tests, benchmarks and fuzz targets, the desktops the window tests run
-# under, and building and checking the Debian package.
+# under, the browser's compiler (the portable layers are compiled with it),
+# and building and checking the Debian package.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick weston openbox
   clang libclang-rt-14-dev
+  emscripten
   desktop-file-utils appstream man-db
   build-essential debhelper dpkg-dev fakeroot lintian
 )
