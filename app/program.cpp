@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -30,7 +31,11 @@
 namespace app {
 
 int runProgram(int argc, char* argv[], const Seams& seams) {
-    if (const auto status = frontend::handleCommandLine(argc, argv)) return *status;
+    // A reader of the help that has gone must not end the program by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto status = frontend::handleCommandLine(argc, argv);
+    std::signal(SIGPIPE, SIG_DFL);
+    if (status) return *status;
     // Under X11, Qt sends each repaint through shared memory and then waits
     // for the server's reply before it paints again: a round trip and two
     // thread switches for every small segment change. Sent with the request,
@@ -39,6 +44,7 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     drivers::choosePlatform();
     std::optional<drivers::DisplayGuard> displayGuard(std::in_place);
     QApplication application(argc, argv);
+    displayGuard->checkWindowsCanShow();
     displayGuard.reset();
     // No display name: Qt would append it to every window's title, and the
     // titles are the windows' own captions.

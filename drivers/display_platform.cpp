@@ -2,12 +2,14 @@
 #include "drivers/display_platform.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace drivers {
 namespace {
@@ -19,26 +21,32 @@ std::string& lastReason() {
     return reason;
 }
 
+// Other messages wait too: a display that cannot be opened is said in one
+// line, and only a program that goes on says the rest.
+std::vector<std::string>& heldBack() {
+    static std::vector<std::string> messages;
+    return messages;
+}
+
+[[noreturn]] void cannotOpen(const std::string& reason) {
+    std::fprintf(stderr, "kestrune: cannot open a display: %s\n", reason.c_str());
+    std::_Exit(1);
+}
+
 void displayMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const std::string text = message.toStdString();
     const bool fromPlatform = context.category && std::string(context.category).rfind("qt.qpa", 0) == 0;
     if (type == QtFatalMsg) {
         const bool noneNamed = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-        const std::string reason = noneNamed ? "neither DISPLAY nor WAYLAND_DISPLAY names one"
-                                   : lastReason().empty() ? text
-                                                          : lastReason();
-        std::fprintf(stderr, "kestrune: cannot open a display: %s\n", reason.c_str());
-        std::_Exit(1);
+        cannotOpen(noneNamed ? "neither DISPLAY nor WAYLAND_DISPLAY names one"
+                   : lastReason().empty() ? text
+                                          : lastReason());
     }
-    // A platform that fails is only news when none is left: then its reason
-    // is the one line said.
-    if (fromPlatform) {
-        // "Could not load the Qt platform plugin" follows every failure; the
-        // warning before it says why.
-        if (type == QtWarningMsg) lastReason() = text;
-        return;
-    }
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    // "Could not load the Qt platform plugin" follows every failure; the
+    // warning before it says why. A platform that fails is only news when
+    // none is left: then its reason is the one line said.
+    if (type == QtWarningMsg) lastReason() = text;
+    if (!fromPlatform) heldBack().push_back(qFormatLogMessage(type, context, message).toStdString());
 }
 
 }  // namespace
@@ -52,6 +60,18 @@ void choosePlatform() {
 
 DisplayGuard::DisplayGuard() { qInstallMessageHandler(displayMessages); }
 
-DisplayGuard::~DisplayGuard() { qInstallMessageHandler(nullptr); }
+DisplayGuard::~DisplayGuard() {
+    qInstallMessageHandler(nullptr);
+    for (const std::string& message : heldBack()) std::fprintf(stderr, "%s\n", message.c_str());
+    heldBack().clear();
+}
+
+void DisplayGuard::checkWindowsCanShow() const {
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    if (QGuiApplication::screens().isEmpty())
+        cannotOpen(platform + " has no screen");
+    // Its windows must be Vulkan surfaces; a widget's window would never show.
+    if (platform == "vkkhrdisplay") cannotOpen(platform + " shows Vulkan surfaces only");
+}
 
 }  // namespace drivers

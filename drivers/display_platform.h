@@ -18,6 +18,10 @@ class DisplayGuard {
 public:
     DisplayGuard();
     ~DisplayGuard();
+    // Once the application object exists: a platform that opened but cannot
+    // show our windows (no screen at all, or one that shows only Vulkan
+    // surfaces) ends the program the same way, before a window is tried.
+    void checkWindowsCanShow() const;
     DisplayGuard(const DisplayGuard&) = delete;
     DisplayGuard& operator=(const DisplayGuard&) = delete;
 };

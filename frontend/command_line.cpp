@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/command_line.h"
 
+#include <cerrno>
+
 #include <algorithm>
 #include <array>
 #include <iostream>
@@ -143,8 +145,10 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, std::ost
         break;
     }
     // The text asked for could not be written (a full disk, say): a caller
-    // reading it must not take silence for the answer.
+    // reading it must not take silence for the answer. A reader that has
+    // gone (`kestrune --help | head -n 3`) took what it wanted: no error.
     out.flush();
+    if (!out && errno == EPIPE) return 0;
     if (!out) {
         err << "kestrune: cannot write to standard output\n";
         return 1;

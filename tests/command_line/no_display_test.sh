@@ -42,6 +42,19 @@ status=0
 env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help >/dev/full 2>"$tmp/err" || status=$?
 [ "$status" = 1 ] || fail "--help to a full disk: status $status, not 1"
 
+# A reader that has gone before the help is written (kestrune --help | head)
+# is no error, and no signal ends the program: the FIFO's only reader is closed
+# before the program starts, so its write meets a closed pipe every time.
+mkfifo "$tmp/pipe"
+exec {reader}<>"$tmp/pipe"
+exec {writer}>"$tmp/pipe"
+exec {reader}<&-
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help >&"$writer" 2>"$tmp/err" || status=$?
+exec {writer}>&-
+[ "$status" = 0 ] || fail "--help to a closed pipe: status $status, not 0: $(cat "$tmp/err")"
+[ ! -s "$tmp/err" ] || fail "--help to a closed pipe wrote to stderr: $(cat "$tmp/err")"
+
 # Each variable of the help's Environment section has its entry in the manual page.
 sed -n '/^Environment:/,/^$/p' "$tmp/help" | grep -oE '^  [A-Z_]+' | while read -r name; do
   grep -q "^\.B[I]* $name" "$manpage" || fail "the manual page has no entry for $name"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Which display the program opens when the user chose no platform: with no
-# display at all, one line on stderr and status 1 (no core dump); a Wayland
+# display at all, or one that cannot show our windows, one line on stderr and
+# status 1 (no core dump, no endless run without a window); a Wayland
 # desktop without a compositor, or without Qt's Wayland plugin, falls back to
 # X11 (XWayland).
 # Usage: display_choice_test.sh <runtime-dir>
@@ -21,6 +22,9 @@ no_display() {
 }
 no_display "nothing named" -u DISPLAY -u WAYLAND_DISPLAY
 no_display "no server at the display named" -u WAYLAND_DISPLAY DISPLAY=:"$((RANDOM % 1000 + 5000))"
+# Platforms that open but cannot show a window of ours.
+no_display "a framebuffer platform with no framebuffer" QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0
+no_display "a platform of Vulkan surfaces only" QT_QPA_PLATFORM=vkkhrdisplay
 
 e2e_start_xvfb
 fall_back() {
