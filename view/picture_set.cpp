@@ -19,7 +19,7 @@ QImage decode(const assets::EmbeddedFile& file, std::string& error) {
     if (endsWith(file.name, ".jpg")) {
         QImage image;
         const bool decoded = pictures::decodeJpegInto(
-            file.data, file.size, pictures::PixelLayout::Xrgb32,
+            file.data, file.size,
             [&image](int width, int height) {
                 image = QImage(width, height, QImage::Format_RGB32);
                 return pictures::RowTarget{image.bits(), image.bytesPerLine()};

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int width = 0, height = 0;
     std::string error;
     const bool decoded = pictures::decodeJpegInto(
-        data, size, pictures::PixelLayout::Xrgb32,
+        data, size,
         [&](int w, int h) {
             width = w;
             height = h;
