@@ -252,7 +252,7 @@ void startPainting(QPainter& p, double scale) {
 
 // The opened device as far as it is the same whichever way its keys are.
 QImage openDeviceBody(double scale) {
-    QImage image(lcd::scaled(766, scale), lcd::scaled(416, scale), QImage::Format_RGB32);
+    QImage image(lcd::scaled(lcd::kOpenedWidth, scale), lcd::scaled(lcd::kHeight, scale), QImage::Format_RGB32);
     image.fill(kWindowBackground);
     QPainter p(&image);
     startPainting(p, scale);
@@ -309,7 +309,7 @@ void drawKeys(QImage& image, bool buttonsPressed, double scale) {
 // The noise does not depend on what it is added to: another core draws it
 // while the device is painted.
 QFuture<Noise> deviceNoise(double scale) {
-    const QSize size(lcd::scaled(766, scale), lcd::scaled(416, scale));
+    const QSize size(lcd::scaled(lcd::kOpenedWidth, scale), lcd::scaled(lcd::kHeight, scale));
     return QtConcurrent::run([size] { return Noise(size, {3, 5}); });
 }
 
@@ -336,7 +336,7 @@ OpenDevice drawOpenDeviceBothWays(double scale) {
 }
 
 QImage drawClosedCase(double scale) {
-    QImage image(lcd::scaled(386, scale), lcd::scaled(416, scale), QImage::Format_RGB32);
+    QImage image(lcd::scaled(lcd::kClosedWidth, scale), lcd::scaled(lcd::kHeight, scale), QImage::Format_RGB32);
     image.fill(kWindowBackground);
     QPainter p(&image);
     startPainting(p, scale);
