@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "art/item_rect.h"
 #include "art/photo_effects.h"
 #include "lcd/scale.h"
 
@@ -26,11 +27,6 @@ const QColor kMetalBottom(0xa9, 0x9f, 0x90);
 const QColor kNavy(0x22, 0x36, 0x4c);
 const QColor kOrange(0xd4, 0x62, 0x2f);
 const QColor kInk(0x2a, 0x26, 0x2a);
-
-QRectF rectOf(Item item) {
-    const lcd::Rect& r = lcd::info(item).rect;
-    return QRectF(r.left, r.top, r.width, r.height);
-}
 
 QFont labelFont(double pixels, bool bold = true) {
     QFont f("Liberation Sans");
