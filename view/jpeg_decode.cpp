@@ -7,7 +7,7 @@
 
 #include <jpeglib.h>
 
-namespace pictures {
+namespace jpeg {
 namespace {
 
 struct ErrorManager {
@@ -35,8 +35,8 @@ constexpr long kMaxPixels = 4096L * 4096L;
 
 }  // namespace
 
-bool decodeJpegInto(const std::uint8_t* data, std::size_t size,
-                    const std::function<RowTarget(int width, int height)>& target, std::string& error) {
+bool decodeInto(const std::uint8_t* data, std::size_t size,
+                const std::function<RowTarget(int width, int height)>& target, std::string& error) {
     if (!data || size == 0) {
         error = "Empty JPEG data";
         return false;
@@ -83,4 +83,4 @@ bool decodeJpegInto(const std::uint8_t* data, std::size_t size,
     return true;
 }
 
-}  // namespace pictures
+}  // namespace jpeg

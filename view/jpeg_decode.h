@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace pictures {
+namespace jpeg {
 
 // Where decoded rows go: the first row and the distance in bytes from one row
 // to the next. A null first row gives up the decoding.
@@ -20,7 +20,7 @@ struct RowTarget {
 // so a picture is written once, in the form it is kept in: a native 32-bit
 // word a pixel, 0xffRRGGBB (QImage::Format_RGB32). On failure returns false
 // with libjpeg's text in `error`; rows already written are then garbage.
-bool decodeJpegInto(const std::uint8_t* data, std::size_t size,
-                    const std::function<RowTarget(int width, int height)>& target, std::string& error);
+bool decodeInto(const std::uint8_t* data, std::size_t size,
+                const std::function<RowTarget(int width, int height)>& target, std::string& error);
 
-}  // namespace pictures
+}  // namespace jpeg

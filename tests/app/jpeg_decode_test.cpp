@@ -20,11 +20,11 @@ std::vector<std::uint8_t> encodedJpeg(int w, int h) {
 
 // Decodes as the picture set does, into an image made at the size the header gives.
 bool decodeIntoImage(const std::vector<std::uint8_t>& data, QImage& image, std::string& error) {
-    return pictures::decodeJpegInto(
+    return jpeg::decodeInto(
         data.data(), data.size(),
         [&image](int width, int height) {
             image = QImage(width, height, QImage::Format_RGB32);
-            return pictures::RowTarget{image.bits(), image.bytesPerLine()};
+            return jpeg::RowTarget{image.bits(), image.bytesPerLine()};
         },
         error);
 }
@@ -64,7 +64,7 @@ TEST(JpegDecode, DamagedDataIsAnErrorNotACrashOrAnExit) {
 TEST(JpegDecode, ATargetWithNoMemoryGivesUpWithAnError) {
     const auto data = encodedJpeg(8, 8);
     std::string error;
-    EXPECT_FALSE(pictures::decodeJpegInto(
-        data.data(), data.size(), [](int, int) { return pictures::RowTarget{}; }, error));
+    EXPECT_FALSE(jpeg::decodeInto(
+        data.data(), data.size(), [](int, int) { return jpeg::RowTarget{}; }, error));
     EXPECT_FALSE(error.empty());
 }
