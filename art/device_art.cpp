@@ -8,7 +8,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "art/item_rect.h"
 #include "art/photo_effects.h"
 #include "lcd/scale.h"

@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "art/photo_effects.h"
 #include "lcd/scale.h"
 

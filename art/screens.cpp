@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "art/item_rect.h"
 #include "lcd/scale.h"
 #include "lcd/tables.h"

@@ -12,7 +12,7 @@
 
 #include <cstdlib>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "drivers/timer_driver.h"
 #include "lcd/catalogue.h"
 
