@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device window made as the program makes it, with fake sound and an
-// in-memory store: its pictures loaded, created, still closed and off screen.
+// in-memory store: its pictures loaded (the embedded ones, or a test's
+// missing and damaged ones), created, still closed and off screen.
 #include <memory>
 
 #include "app/form1.h"
@@ -9,6 +10,7 @@
 #include "support/memory_store.h"
 #include "support/recording_error_sink.h"
 #include "support/fixed_time_source.h"
+#include "view/picture_set.h"
 
 namespace testing_support {
 
@@ -21,8 +23,9 @@ struct Form1Rig {
     std::unique_ptr<app::Form1> form;
 
     // `trace`, when given, outlives the rig.
-    explicit Form1Rig(drivers::Trace* trace = nullptr) {
-        pictures.load();
+    explicit Form1Rig(drivers::Trace* trace = nullptr,
+                      const view::PictureSet::Lookup& findPicture = assets::findPicture) {
+        pictures.load(findPicture);
         form = std::make_unique<app::Form1>(pictures, game::Collaborators{audio, store, time, errors}, trace);
         form->create();
     }
