@@ -16,15 +16,11 @@
 #include "support/recording_opener.h"
 
 using lcd::Item;
+using testing_support::centreOf;
 using testing_support::RecordingOpener;
 using testing_support::ScratchCurrentDir;
 
 namespace {
-
-QPoint centreOf(Item item) {
-    const auto& r = lcd::info(item).rect;
-    return {r.left + r.width / 2, r.top + r.height / 2};
-}
 
 // The three windows and the menu as the program wires them, with the side
 // files in a scratch current directory.

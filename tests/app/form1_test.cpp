@@ -11,14 +11,10 @@
 #include "support/shows_picture.h"
 
 using lcd::Item;
+using testing_support::centreOf;
 using testing_support::showsPicture;
 
 namespace {
-
-QPoint centreOf(Item item) {
-    const auto& r = lcd::info(item).rect;
-    return {r.left + r.width / 2, r.top + r.height / 2};
-}
 
 // The device window at a place on the screen.
 struct Window : testing_support::Form1Rig {
