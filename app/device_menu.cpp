@@ -51,7 +51,6 @@ QAction* DeviceMenu::separator(const char* name) {
     return action;
 }
 
-// Filters the application's events: a switch on the type, nothing more for any other event.
 bool DeviceMenu::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Shortcut: {

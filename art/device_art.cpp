@@ -8,7 +8,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
+#include "art/item_rect.h"
 #include "art/photo_effects.h"
 #include "lcd/scale.h"
 
@@ -26,11 +27,6 @@ const QColor kMetalBottom(0xa9, 0x9f, 0x90);
 const QColor kNavy(0x22, 0x36, 0x4c);
 const QColor kOrange(0xd4, 0x62, 0x2f);
 const QColor kInk(0x2a, 0x26, 0x2a);
-
-QRectF rectOf(Item item) {
-    const lcd::Rect& r = lcd::info(item).rect;
-    return QRectF(r.left, r.top, r.width, r.height);
-}
 
 QFont labelFont(double pixels, bool bold = true) {
     QFont f("Liberation Sans");
@@ -252,7 +248,7 @@ void startPainting(QPainter& p, double scale) {
 
 // The opened device as far as it is the same whichever way its keys are.
 QImage openDeviceBody(double scale) {
-    QImage image(lcd::scaled(766, scale), lcd::scaled(416, scale), QImage::Format_RGB32);
+    QImage image(lcd::scaled(lcd::kOpenedWidth, scale), lcd::scaled(lcd::kHeight, scale), QImage::Format_RGB32);
     image.fill(kWindowBackground);
     QPainter p(&image);
     startPainting(p, scale);
@@ -309,7 +305,7 @@ void drawKeys(QImage& image, bool buttonsPressed, double scale) {
 // The noise does not depend on what it is added to: another core draws it
 // while the device is painted.
 QFuture<Noise> deviceNoise(double scale) {
-    const QSize size(lcd::scaled(766, scale), lcd::scaled(416, scale));
+    const QSize size(lcd::scaled(lcd::kOpenedWidth, scale), lcd::scaled(lcd::kHeight, scale));
     return QtConcurrent::run([size] { return Noise(size, {3, 5}); });
 }
 
@@ -336,7 +332,7 @@ OpenDevice drawOpenDeviceBothWays(double scale) {
 }
 
 QImage drawClosedCase(double scale) {
-    QImage image(lcd::scaled(386, scale), lcd::scaled(416, scale), QImage::Format_RGB32);
+    QImage image(lcd::scaled(lcd::kClosedWidth, scale), lcd::scaled(lcd::kHeight, scale), QImage::Format_RGB32);
     image.fill(kWindowBackground);
     QPainter p(&image);
     startPainting(p, scale);

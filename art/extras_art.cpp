@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "art/photo_effects.h"
 #include "lcd/scale.h"
 
@@ -138,7 +138,8 @@ QImage drawSplashPicture(const QImage& litDevice, double scale) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Cut to the case itself, with the window's colour around it gone to
     // black, at the lit device's own scale; shrunk once, to this one's pixels.
-    const lcd::Rect cut = lcd::scaled(lcd::Rect{6, 10, 754, 396}, litDevice.width() / 766.0);
+    const double litScale = litDevice.width() / static_cast<double>(lcd::kOpenedWidth);
+    const lcd::Rect cut = lcd::scaled(lcd::Rect{6, 10, 754, 396}, litScale);
     const lcd::Rect place = lcd::scaled(lcd::Rect{2, 22, 194, 0}, scale);
     const QImage device = litDevice.copy(cut.left, cut.top, cut.width, cut.height).scaledToWidth(place.width, Qt::SmoothTransformation);
     QPainterPath outline;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "art/ink.h"
 #include "art/segments.h"
 #include "lcd/scale.h"

@@ -4,7 +4,8 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
+#include "art/item_rect.h"
 #include "lcd/scale.h"
 #include "lcd/tables.h"
 
@@ -29,11 +30,6 @@ const QColor kFlame(0xcc, 0x6e, 0x3a);
 const QColor kFlameCore(0xd8, 0xac, 0x5c);
 const QColor kWood(0x80, 0x6c, 0x5a);
 const QColor kGrass(0x7c, 0x84, 0x62);
-
-QRectF rectOf(Item item) {
-    const lcd::Rect& r = lcd::info(item).rect;
-    return QRectF(r.left, r.top, r.width, r.height);
-}
 
 QPen line(const QColor& c, double w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 

@@ -7,17 +7,13 @@
 
 #include "lcd/tables.h"
 #include "art/figures.h"
+#include "art/item_rect.h"
 #include "art/pixel_font.h"
 
 namespace art {
 namespace {
 
 using lcd::Item;
-
-QRectF rectOf(Item item) {
-    const lcd::Rect& r = lcd::info(item).rect;
-    return QRectF(r.left, r.top, r.width, r.height);
-}
 
 // Left-screen figures face or move left, right-screen ones right: everything
 // flees outward from the ship in the middle.

@@ -36,7 +36,7 @@ public:
         QCoreApplication::sendEvent(watched, event);
         inside_ = false;
         trace_.exposed(window->title().toStdString(), begin);
-        return true;  // delivered just above
+        return true;  // delivered above: not a second time
     }
 
 private:

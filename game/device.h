@@ -12,13 +12,13 @@
 #include "platform/time_source.h"
 #include "platform/timer.h"
 #include "sound/channels.h"
-#include "store/settings_store.h"
+#include "store/score_store.h"
 
 namespace game {
 
 struct Collaborators {
     sound::Backend& audio;
-    store::SettingsStore& store;
+    store::ScoreStore& store;
     const platform::TimeSource& time;
     platform::ErrorSink& errors;
 };
@@ -34,7 +34,7 @@ struct Device {
     platform::TimerScheduler scheduler;
     Timers timers;
     sound::Channels sound;
-    store::SettingsStore& RegIni;
+    store::ScoreStore& RegIni;
     platform::Random random;
     const platform::TimeSource& time;
     platform::ErrorSink& errors;

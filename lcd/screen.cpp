@@ -18,13 +18,6 @@ void Screen::setVisible(Item item, bool on) {
     changed(item);
 }
 
-bool Screen::anyVisible(std::initializer_list<Item> items) const {
-    for (Item i : items) {
-        if (visible(i)) return true;
-    }
-    return false;
-}
-
 std::optional<int> Screen::slotGlyph(int p) const {
     assert(kDigitSlots.contains(p));
     return glyph_[static_cast<std::size_t>(p - 1)];

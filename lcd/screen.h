@@ -33,7 +33,6 @@ public:
         setVisible(to, visible(from));
         hide(from);
     }
-    bool anyVisible(std::initializer_list<Item> items) const;
 
     // Digit slots (kDigitSlots) hold the picture of a glyph (kDigits), or no
     // picture: a visible slot with no picture draws nothing.

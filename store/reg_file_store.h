@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/error_sink.h"
-#include "store/settings_store.h"
+#include "store/score_store.h"
 
 namespace store {
 
@@ -15,7 +15,7 @@ namespace store {
 // absolute path, else HOME/.config. Empty when neither is usable.
 std::filesystem::path userStorePath(const char* xdgConfigHome, const char* home);
 
-class RegFileStore final : public SettingsStore {
+class RegFileStore final : public ScoreStore {
 public:
     // The file of the current user, found through the environment.
     explicit RegFileStore(platform::ErrorSink& errors);

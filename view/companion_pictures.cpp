@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "view/screen_painter.h"
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "lcd/whole_screen.h"
 
 namespace view {

@@ -7,7 +7,7 @@
 
 #include <jpeglib.h>
 
-namespace pictures {
+namespace jpeg {
 namespace {
 
 struct ErrorManager {
@@ -35,8 +35,8 @@ constexpr long kMaxPixels = 4096L * 4096L;
 
 }  // namespace
 
-bool decodeJpegInto(const std::uint8_t* data, std::size_t size, PixelLayout layout,
-                    const std::function<RowTarget(int width, int height)>& target, std::string& error) {
+bool decodeInto(const std::uint8_t* data, std::size_t size,
+                const std::function<RowTarget(int width, int height)>& target, std::string& error) {
     if (!data || size == 0) {
         error = "Empty JPEG data";
         return false;
@@ -61,8 +61,7 @@ bool decodeJpegInto(const std::uint8_t* data, std::size_t size, PixelLayout layo
         return false;
     }
     // libjpeg-turbo writes 0xFF into the extra byte; its order makes the native word 0xffRRGGBB.
-    constexpr J_COLOR_SPACE kXrgb32 = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
-    cinfo.out_color_space = layout == PixelLayout::Rgb ? JCS_RGB : kXrgb32;
+    cinfo.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_start_decompress(&cinfo);
     const RowTarget rows = target(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
     if (!rows.first) {
@@ -84,19 +83,4 @@ bool decodeJpegInto(const std::uint8_t* data, std::size_t size, PixelLayout layo
     return true;
 }
 
-bool decodeJpeg(const std::uint8_t* data, std::size_t size, RgbImage& out, std::string& error) {
-    RgbImage image;
-    const bool decoded = decodeJpegInto(
-        data, size, PixelLayout::Rgb,
-        [&image](int width, int height) {
-            image.width = width;
-            image.height = height;
-            image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3u);
-            return RowTarget{image.rgb.data(), static_cast<std::ptrdiff_t>(width) * 3};
-        },
-        error);
-    if (decoded) out = std::move(image);
-    return decoded;
-}
-
-}  // namespace pictures
+}  // namespace jpeg

@@ -6,18 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
-namespace pictures {
-
-struct RgbImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgb;  // width * height * 3, rows top to bottom
-};
-
-// Decodes into `out`; on failure returns false and sets `error` to libjpeg's text.
-bool decodeJpeg(const std::uint8_t* data, std::size_t size, RgbImage& out, std::string& error);
+namespace jpeg {
 
 // Where decoded rows go: the first row and the distance in bytes from one row
 // to the next. A null first row gives up the decoding.
@@ -26,15 +16,11 @@ struct RowTarget {
     std::ptrdiff_t stride = 0;
 };
 
-enum class PixelLayout {
-    Rgb,    // 3 bytes a pixel: red, green, blue
-    Xrgb32  // a native 32-bit word a pixel, 0xffRRGGBB (QImage::Format_RGB32)
-};
-
 // Decodes straight into memory the caller provides once the size is known,
-// so a picture is written once, in the form it is kept in. On failure returns
-// false with libjpeg's text in `error`; rows already written are then garbage.
-bool decodeJpegInto(const std::uint8_t* data, std::size_t size, PixelLayout layout,
-                    const std::function<RowTarget(int width, int height)>& target, std::string& error);
+// so a picture is written once, in the form it is kept in: a native 32-bit
+// word a pixel, 0xffRRGGBB (QImage::Format_RGB32). On failure returns false
+// with libjpeg's text in `error`; rows already written are then garbage.
+bool decodeInto(const std::uint8_t* data, std::size_t size,
+                const std::function<RowTarget(int width, int height)>& target, std::string& error);
 
-}  // namespace pictures
+}  // namespace jpeg

@@ -18,11 +18,11 @@ bool endsWith(std::string_view s, std::string_view tail) {
 QImage decode(const assets::EmbeddedFile& file, std::string& error) {
     if (endsWith(file.name, ".jpg")) {
         QImage image;
-        const bool decoded = pictures::decodeJpegInto(
-            file.data, file.size, pictures::PixelLayout::Xrgb32,
+        const bool decoded = jpeg::decodeInto(
+            file.data, file.size,
             [&image](int width, int height) {
                 image = QImage(width, height, QImage::Format_RGB32);
-                return pictures::RowTarget{image.bits(), image.bytesPerLine()};
+                return jpeg::RowTarget{image.bits(), image.bytesPerLine()};
             },
             error);
         return decoded ? image : QImage();

@@ -41,7 +41,7 @@ void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet&
         if (!picture) continue;
         painter.save();
         painter.setClipRect(rect);
-        // Drawn at its own size, or stretched where it was not drawn at this scale.
+        // Without a renderer (a test's window) the loaded pictures are all there is at any scale.
         if (pictures.pictureScale(geometry.scale) == geometry.scale)
             painter.drawPixmap(rect.topLeft(), *picture);
         else

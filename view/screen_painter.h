@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "lcd/screen.h"
 #include "view/picture_set.h"
 #include "view/view_geometry.h"

@@ -12,7 +12,9 @@
 
 #include <cstdlib>
 
+#include "art/colour_pictures.h"
 #include "drivers/timer_driver.h"
+#include "lcd/catalogue.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ class Canvas final : public QWidget {
 public:
     Canvas() {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setFixedSize(766, 416);
+        setFixedSize(lcd::kOpenedWidth, lcd::kHeight);
     }
     bool lit = false;
     static QRect segment() { return {233, 92, 22, 30}; }
@@ -28,7 +30,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0x45, 0x3D, 0x44));
+        p.fillRect(rect(), QColor(art::kWindowBackground));
         if (lit) p.fillRect(segment(), Qt::black);
     }
 };

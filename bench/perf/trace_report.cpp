@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Figures from a trace of the program (app/trace.h), one "name=value" per
+// Figures from a trace of the program (drivers/trace.h), one "name=value" per
 // line so the scripts can quote them.
 //   trace_report firing <trace> [timer]   lateness of each timer firing against its nominal time
 //   trace_report keys <trace>             arrow key press to the end of the paint showing the moved boat

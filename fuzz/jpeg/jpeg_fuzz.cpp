@@ -40,13 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint32_t> pixels;
     int width = 0, height = 0;
     std::string error;
-    const bool decoded = pictures::decodeJpegInto(
-        data, size, pictures::PixelLayout::Xrgb32,
+    const bool decoded = jpeg::decodeInto(
+        data, size,
         [&](int w, int h) {
             width = w;
             height = h;
             pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
-            return pictures::RowTarget{reinterpret_cast<std::uint8_t*>(pixels.data()),
+            return jpeg::RowTarget{reinterpret_cast<std::uint8_t*>(pixels.data()),
                                        static_cast<std::ptrdiff_t>(w) * 4};
         },
         error);

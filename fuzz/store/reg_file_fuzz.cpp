@@ -9,7 +9,7 @@
 
 #include "store/reading_rule.h"
 #include "store/reg_file.h"
-#include "store/settings_store.h"
+#include "store/score_store.h"
 #include "store/text_encoding.h"
 
 namespace {

@@ -12,40 +12,25 @@
 #include "app/about_form.h"
 #include "app/form1.h"
 #include "lcd/catalogue.h"
+#include "support/form1_rig.h"
 #include "support/recording_opener.h"
-#include "support/fake_audio.h"
-#include "support/memory_store.h"
-#include "support/recording_error_sink.h"
-#include "support/fixed_time_source.h"
 
 using lcd::Item;
+using testing_support::centreOf;
 using testing_support::RecordingOpener;
 using testing_support::ScratchCurrentDir;
 
 namespace {
 
-QPoint centreOf(Item item) {
-    const auto& r = lcd::info(item).rect;
-    return {r.left + r.width / 2, r.top + r.height / 2};
-}
-
 // The three windows and the menu as the program wires them, with the side
 // files in a scratch current directory.
-struct Program {
+struct Program : testing_support::Form1Rig {
     ScratchCurrentDir dir;
-    testing_support::FakeAudio audio;
-    testing_support::MemoryStore store;
-    testing_support::FixedTimeSource time;
-    testing_support::RecordingErrorSink errors;
     RecordingOpener opener;
-    view::PictureSet pictures;
-    std::unique_ptr<app::Form1> form;
     std::unique_ptr<app::AboutForm> about;
     std::unique_ptr<app::DeviceMenu> menu;
 
     Program() {
-        form = std::make_unique<app::Form1>(pictures, game::Collaborators{audio, store, time, errors});
-        form->create();
         form->centreOnScreen();  // PLAY
         form->moveTo(40, 30);
         about = std::make_unique<app::AboutForm>(QPixmap());

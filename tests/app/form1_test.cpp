@@ -7,20 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "lcd/tables.h"
-#include "support/fake_audio.h"
 #include "support/form1_rig.h"
-#include "support/memory_store.h"
-#include "support/recording_error_sink.h"
-#include "support/fixed_time_source.h"
+#include "support/shows_picture.h"
 
 using lcd::Item;
+using testing_support::centreOf;
+using testing_support::showsPicture;
 
 namespace {
-
-QPoint centreOf(Item item) {
-    const auto& r = lcd::info(item).rect;
-    return {r.left + r.width / 2, r.top + r.height / 2};
-}
 
 // The device window at a place on the screen.
 struct Window : testing_support::Form1Rig {
@@ -33,13 +27,8 @@ struct Window : testing_support::Form1Rig {
 }  // namespace
 
 TEST(Form1Window, StartsAsTheBorderlessClosedCaseOffScreenAndUnseenUntilPlay) {
-    testing_support::FakeAudio audio;
-    testing_support::MemoryStore store;
-    testing_support::FixedTimeSource time;
-    testing_support::RecordingErrorSink errors;
-    view::PictureSet pictures;
-    app::Form1 form(pictures, game::Collaborators{audio, store, time, errors});
-    form.create();
+    testing_support::Form1Rig rig;
+    app::Form1& form = *rig.form;
     EXPECT_EQ(form.size(), QSize(386, 416));
     EXPECT_EQ(form.pos(), QPoint(-800, -450));
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
@@ -104,21 +93,14 @@ TEST(Form1Window, PaintsEachVisibleItemsPictureAndNothingOfHiddenOnes) {
     w.openCase();
     ASSERT_TRUE(w.pictures.forItem(Item::Im_SchermoL)) << "artwork missing";
     // Opaque segment lit: its own picture, grey and ink, covers the screen.
-    const QImage lit = w.form->grab().toImage();
     const auto& boat = lcd::info(Item::Im_Boat1).rect;
-    const QImage boatPic = w.pictures.forItem(Item::Im_Boat1)->toImage();
-    for (int y = 0; y < boat.height; ++y)
-        for (int x = 0; x < boat.width; ++x)
-            ASSERT_EQ(lit.pixel(boat.left + x, boat.top + y), boatPic.pixel(x, y)) << x << "," << y;
+    EXPECT_TRUE(showsPicture(w.form->grab().toImage(), boat, w.pictures.forItem(Item::Im_Boat1)->toImage(),
+                             {boat.left, boat.top}));
     // After a Game A press the screen is clear: the blank screen picture shows through.
     QTest::mousePress(w.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));
-    const QImage clear = w.form->grab().toImage();
-    const QImage screenPic = w.pictures.forItem(Item::Im_SchermoL)->toImage();
     const auto& scr = lcd::info(Item::Im_SchermoL).rect;
-    for (int y = 0; y < boat.height; ++y)
-        for (int x = 0; x < boat.width; ++x)
-            ASSERT_EQ(clear.pixel(boat.left + x, boat.top + y),
-                      screenPic.pixel(boat.left - scr.left + x, boat.top - scr.top + y));
+    EXPECT_TRUE(showsPicture(w.form->grab().toImage(), boat, w.pictures.forItem(Item::Im_SchermoL)->toImage(),
+                             {scr.left, scr.top}));
     QTest::mouseRelease(w.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));
 }
 
@@ -126,15 +108,10 @@ TEST(Form1Window, ABlankDigitSlotDrawsNothingAlthoughVisible) {
     Window w;
     w.openCase();
     QTest::mousePress(w.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));  // clear, shows 0
-    const QImage img = w.form->grab().toImage();
-    const QImage screenPic = w.pictures.forItem(Item::Im_SchermoL)->toImage();
-    const auto& slot = lcd::info(Item::Im_NumPos2).rect;
-    const auto& scr = lcd::info(Item::Im_SchermoL).rect;
     EXPECT_TRUE(w.screen().visible(Item::Im_NumPos2));
-    for (int y = 0; y < slot.height; ++y)
-        for (int x = 0; x < slot.width; ++x)
-            ASSERT_EQ(img.pixel(slot.left + x, slot.top + y),
-                      screenPic.pixel(slot.left - scr.left + x, slot.top - scr.top + y));
+    const auto& scr = lcd::info(Item::Im_SchermoL).rect;
+    EXPECT_TRUE(showsPicture(w.form->grab().toImage(), lcd::info(Item::Im_NumPos2).rect,
+                             w.pictures.forItem(Item::Im_SchermoL)->toImage(), {scr.left, scr.top}));
     QTest::mouseRelease(w.form.get(), Qt::LeftButton, {}, centreOf(Item::Puls_GameA));
 }
 

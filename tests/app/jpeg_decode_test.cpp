@@ -18,36 +18,31 @@ std::vector<std::uint8_t> encodedJpeg(int w, int h) {
     return {bytes.begin(), bytes.end()};
 }
 
-}  // namespace
-
-TEST(JpegDecode, DecodesAPictureAtItsSize) {
-    const auto data = encodedJpeg(36, 34);
-    pictures::RgbImage img;
-    std::string error;
-    ASSERT_TRUE(pictures::decodeJpeg(data.data(), data.size(), img, error)) << error;
-    EXPECT_EQ(img.width, 36);
-    EXPECT_EQ(img.height, 34);
-    EXPECT_NEAR(img.rgb[0], 200, 8);
+// Decodes as the picture set does, into an image made at the size the header gives.
+bool decodeIntoImage(const std::vector<std::uint8_t>& data, QImage& image, std::string& error) {
+    return jpeg::decodeInto(
+        data.data(), data.size(),
+        [&image](int width, int height) {
+            image = QImage(width, height, QImage::Format_RGB32);
+            return jpeg::RowTarget{image.bits(), image.bytesPerLine()};
+        },
+        error);
 }
 
-TEST(JpegDecode, DecodesStraightIntoAnOpaqueRgb32ImageWithItsColoursInPlace) {
+}  // namespace
+
+TEST(JpegDecode, DecodesStraightIntoAnOpaqueRgb32ImageAtItsSizeWithItsColoursInPlace) {
     const auto data = encodedJpeg(36, 34);
     QImage image;
     std::string error;
-    ASSERT_TRUE(pictures::decodeJpegInto(
-        data.data(), data.size(), pictures::PixelLayout::Xrgb32,
-        [&image](int width, int height) {
-            image = QImage(width, height, QImage::Format_RGB32);
-            return pictures::RowTarget{image.bits(), image.bytesPerLine()};
-        },
-        error))
-        << error;
+    ASSERT_TRUE(decodeIntoImage(data, image, error)) << error;
     ASSERT_EQ(image.size(), QSize(36, 34));
-    const QRgb corner = image.pixel(35, 33);
-    EXPECT_EQ(qAlpha(corner), 255);
-    EXPECT_NEAR(qRed(corner), 200, 8);
-    EXPECT_NEAR(qGreen(corner), 30, 8);
-    EXPECT_NEAR(qBlue(corner), 40, 8);
+    for (const QRgb pixel : {image.pixel(0, 0), image.pixel(35, 33)}) {
+        EXPECT_EQ(qAlpha(pixel), 255);
+        EXPECT_NEAR(qRed(pixel), 200, 8);
+        EXPECT_NEAR(qGreen(pixel), 30, 8);
+        EXPECT_NEAR(qBlue(pixel), 40, 8);
+    }
 }
 
 TEST(JpegDecode, DamagedDataIsAnErrorNotACrashOrAnExit) {
@@ -59,10 +54,17 @@ TEST(JpegDecode, DamagedDataIsAnErrorNotACrashOrAnExit) {
         std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),  // cut off
     };
     for (const auto& data : bad) {
-        pictures::RgbImage img;
+        QImage image;
         std::string error;
-        EXPECT_FALSE(pictures::decodeJpeg(data.data(), data.size(), img, error)) << data.size();
-        EXPECT_FALSE(error.empty());
-        EXPECT_EQ(img.width, 0);
+        EXPECT_FALSE(decodeIntoImage(data, image, error)) << data.size();
+        EXPECT_FALSE(error.empty()) << data.size();
     }
+}
+
+TEST(JpegDecode, ATargetWithNoMemoryGivesUpWithAnError) {
+    const auto data = encodedJpeg(8, 8);
+    std::string error;
+    EXPECT_FALSE(jpeg::decodeInto(
+        data.data(), data.size(), [](int, int) { return jpeg::RowTarget{}; }, error));
+    EXPECT_FALSE(error.empty());
 }

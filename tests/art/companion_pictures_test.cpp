@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "lcd/scale.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "art/item_pictures.h"
 #include "assets/pictures.h"
 #include "lcd/catalogue.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "art/item_pictures.h"
 #include "lcd/catalogue.h"
 #include "lcd/scale.h"

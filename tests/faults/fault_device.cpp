@@ -48,7 +48,7 @@ int openFileDescriptors() {
     return n;
 }
 
-FaultDevice::FaultDevice(sound::Backend& audio, store::SettingsStore& store, platform::ErrorSink& errors)
+FaultDevice::FaultDevice(sound::Backend& audio, store::ScoreStore& store, platform::ErrorSink& errors)
     : form(game::Collaborators{audio, store, time, errors}, window), clock(form.scheduler()) {}
 
 void FaultDevice::start() {

@@ -36,7 +36,7 @@ int openFileDescriptors();
 
 class FaultDevice {
 public:
-    FaultDevice(sound::Backend& audio, store::SettingsStore& store, platform::ErrorSink& errors);
+    FaultDevice(sound::Backend& audio, store::ScoreStore& store, platform::ErrorSink& errors);
 
     // FormCreate, PLAY and a click on the case.
     void start();

@@ -9,13 +9,8 @@
 #include <map>
 #include <memory>
 
-#include "app/form1.h"
-#include "view/picture_set.h"
 #include "lcd/tables.h"
-#include "support/fake_audio.h"
-#include "support/memory_store.h"
-#include "support/recording_error_sink.h"
-#include "support/fixed_time_source.h"
+#include "support/form1_rig.h"
 
 namespace faults {
 namespace {
@@ -67,8 +62,8 @@ TEST(PictureFaults, MissingAndDamagedPicturesAreListedAndTheWindowStillOpensAndP
     art.replace("Im_Boat1", art.realBytes("Im_Boat1").substr(0, 20));      // a bitmap cut short
     art.missing("Im_Man21");
 
-    view::PictureSet pictures;
-    pictures.load([&](std::string_view c) { return art.find(c); });
+    testing_support::Form1Rig rig(nullptr, [&](std::string_view c) { return art.find(c); });
+    const view::PictureSet& pictures = rig.pictures;
     EXPECT_EQ(componentsOf(pictures.errors()),
               (std::vector<std::string>{"Im_Base", "Im_SchermoR", "Puls_GameA", "Im_Man21", "Im_Boat1"}));
     for (const auto& e : pictures.errors()) EXPECT_GT(e.size(), e.find(':') + 2) << "no reason given: " << e;
@@ -83,14 +78,8 @@ TEST(PictureFaults, MissingAndDamagedPicturesAreListedAndTheWindowStillOpensAndP
         EXPECT_EQ(pictures.forItem(item) == nullptr, broken) << lcd::info(item).name;
     }
 
-    testing_support::FakeAudio audio;
-    testing_support::MemoryStore store;
-    testing_support::FixedTimeSource time;
-    testing_support::RecordingErrorSink errors;
-    app::Form1 form(pictures, game::Collaborators{audio, store, time, errors});
-    form.create();
-    form.deviceWindow().Im_FrontClick();
-    const QImage shot = form.grab().toImage();
+    rig.form->deviceWindow().Im_FrontClick();
+    const QImage shot = rig.form->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(766, 416));
     // Where the photograph of the device is missing the window's own colour shows;
     // a segment whose picture loaded still draws its ink.
@@ -100,7 +89,7 @@ TEST(PictureFaults, MissingAndDamagedPicturesAreListedAndTheWindowStillOpensAndP
     for (int y = man.top; y < man.top + man.height; ++y)
         for (int x = man.left; x < man.left + man.width; ++x) ink = ink || shot.pixelColor(x, y).lightness() < 64;
     EXPECT_TRUE(ink);
-    EXPECT_TRUE(errors.texts.empty());
+    EXPECT_TRUE(rig.errors.texts.empty());
 }
 
 }  // namespace

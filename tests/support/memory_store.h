@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "store/settings_store.h"
+#include "store/score_store.h"
 
 namespace testing_support {
 
-class MemoryStore final : public store::SettingsStore {
+class MemoryStore final : public store::ScoreStore {
 public:
     void openKey() override { opened = true; }
     int ReadInteger(const std::string&, const std::string& name, int def) override {

@@ -61,7 +61,7 @@ std::optional<int> slotDigit(Item item) {
 
 QImage compositeDevice(const fs::path& dir, DeviceView view) {
     const bool lit = view == DeviceView::AllLit, closed = view == DeviceView::Closed;
-    QImage out(766, 416, QImage::Format_RGB32);
+    QImage out(lcd::kOpenedWidth, lcd::kHeight, QImage::Format_RGB32);
     QPainter p(&out);
     for (int i = 0; i < static_cast<int>(lcd::kItemCount); ++i) {
         const Item item = static_cast<Item>(i);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "art/art.h"
+#include "art/colour_pictures.h"
 #include "art/item_pictures.h"
 #include "lcd/catalogue.h"
 #include "tools/artgen/bmp_file.h"

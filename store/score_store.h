@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The high-score store as the game sees it: a settings object on one key,
-// read at start-up and written at a game over. Failures are reported through
-// the error sink with the store's own texts; they never throw.
+// The high-score store as the game sees it: the best scores, integers under
+// one registry-style key, read at start-up and written at a game over.
+// Failures are reported through the error sink with the store's own texts;
+// they never throw.
 #include <string>
 
 namespace store {
 
 inline constexpr const char* kKeyPath = "Software\\Quillmere\\Kestrune";
 
-class SettingsStore {
+class ScoreStore {
 public:
-    virtual ~SettingsStore() = default;
+    virtual ~ScoreStore() = default;
     // Opens the key, creating what is missing. A failure is not reported.
     virtual void openKey() = 0;
     // The stored number, or `def` when the value is absent, empty or no number.
