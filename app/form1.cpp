@@ -15,7 +15,6 @@
 
 #include <cmath>
 
-#include "app/device_keys.h"
 #include "app/screen_painter.h"
 #include "app/zoom.h"
 
@@ -50,8 +49,12 @@ Form1::Form1(const PictureSet& pictures, game::Collaborators collaborators)
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(device::kOpenedWidth, device::kHeight);
     logic_.setScreenListener(this);
-    keys_.keyDown = [this](int key) { driver_.dispatch([this, key] { logic_.keyDown(keyMap_.deviceKeyCode(key)); }); };
-    keys_.keyUp = [this](int key) { driver_.dispatch([this, key] { logic_.keyUp(keyMap_.deviceKeyCode(key)); }); };
+    keys_.keyDown = [this](int key) {
+        driver_.dispatch([this, key] { logic_.keyDown(bindings_.deviceKeyCode({frontend::InputSource::Key, key})); });
+    };
+    keys_.keyUp = [this](int key) {
+        driver_.dispatch([this, key] { logic_.keyUp(bindings_.deviceKeyCode({frontend::InputSource::Key, key})); });
+    };
 }
 
 Form1::~Form1() { logic_.setScreenListener(nullptr); }

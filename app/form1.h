@@ -7,12 +7,13 @@
 #include <functional>
 #include <memory>
 
-#include "app/device_keys.h"
+#include "app/key_names.h"
 #include "app/key_repeat_filter.h"
 #include "app/picture_set.h"
 #include "app/timer_driver.h"
 #include "app/view_geometry.h"
 #include "device/device_window.h"
+#include "frontend/input_bindings.h"
 
 namespace app {
 
@@ -32,8 +33,9 @@ public:
     // is placed where the platform lets a program place windows, and shown.
     void centreOnScreen();
 
-    // The keys that work the device, the defaults until the settings bind others.
-    KeyMap& keyMap() { return keyMap_; }
+    // The inputs that work the device: the default keys until the settings bind others.
+    const frontend::InputBindings& bindings() const { return bindings_; }
+    void setBindings(const frontend::InputBindings& bindings) { bindings_ = bindings; }
     // A device key from elsewhere than the keyboard (a game pad): no repeats.
     void deviceKey(int code, bool down);
     // A setting: losing the keyboard (another window activated) pauses a running game.
@@ -113,7 +115,7 @@ private:
     // The trace the environment asked for, or nullptr.
     const std::unique_ptr<Trace> trace_ = Trace::fromEnvironment(origin_);
     TimerDriver driver_;
-    KeyMap keyMap_;
+    frontend::InputBindings bindings_{{.key = qtKey}};
     KeyRepeatFilter keys_;
     KeyRepeatFilter viewKeys_;
     int zoom_ = 100;

@@ -3,25 +3,26 @@
 // splash window, then the author window, hidden; then the event loop.
 #include <QApplication>
 
-#include <functional>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "app/about_form.h"
 #include "app/command_line.h"
 #include "app/companion_pictures.h"
-#include "app/control_settings.h"
 #include "app/device_menu.h"
 #include "app/display_platform.h"
 #include "app/form1.h"
 #include "app/gamepad_driver.h"
+#include "app/key_names.h"
 #include "app/message_box_sink.h"
 #include "app/opener.h"
 #include "app/picture_set.h"
 #include "app/splash_form.h"
-#include "app/view_settings.h"
 #include "platform/time_source.h"
 #include "art/item_pictures.h"
+#include "frontend/settings.h"
 #include "sound/sdl/mixer_backend.h"
 #include "store/reg_file_store.h"
 
@@ -62,39 +63,34 @@ int main(int argc, char* argv[]) {
 
     app::Form1 form1(pictures, game::Collaborators{audio, settings, time, errors});
     form1.create();
-    app::PadMap padButtons;
-    std::function<void(int)> keepZoom;
-    {
-        // The program's own options; their messages are for whoever reads the
-        // terminal, not worth an error box.
-        const app::Settings::Report toTerminal = [](const std::string& message) {
-            std::cerr << "kestrune: " << message << '\n';
-        };
-        app::Settings options(app::Settings::userPath(), toTerminal);
-        const auto controls = app::readControlSettings(options, form1.keyMap(), padButtons);
-        form1.logic().setVolume(controls.volume);
-        form1.setPauseOnFocusLoss(controls.pauseOnFocusLoss);
-        form1.setZoom(app::readZoom(options));
-        keepZoom = app::zoomKeeper(options, toTerminal);
-    }
+    // The program's own options; their messages are for whoever reads the
+    // terminal, not worth an error box.
+    frontend::SettingsFile options(frontend::userSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
+                                   [](const std::string& message) { std::cerr << "kestrune: " << message << '\n'; });
+    frontend::InputBindings bindings({.key = app::qtKey, .padButton = app::padButton});
+    const frontend::Settings chosen = frontend::readSettings(options, bindings);
+    form1.setBindings(bindings);
+    form1.logic().setVolume(chosen.volume);
+    form1.setPauseOnFocusLoss(chosen.pauseOnFocusLoss);
+    form1.setZoom(chosen.zoom);
 
-    app::GamepadDriver pads(padButtons, [&form1](int key, bool down) { form1.deviceKey(key, down); });
+    app::GamepadDriver pads(bindings, [&form1](int key, bool down) { form1.deviceKey(key, down); });
 
     app::DesktopOpener opener;
     // The pictures are drawn for the screen of the most pixels per point.
     const double ratio = application.devicePixelRatio();
     app::SplashForm splash(app::splashPicture(pictures, ratio), opener);
     splash.onPlay = [&form1] { form1.centreOnScreen(); };
-    splash.setKeys(form1.keyMap());
+    splash.setKeys(form1.bindings());
     splash.show();
 
     // The author window belongs to the device window: no taskbar entry of its own.
     app::AboutForm about(app::authorPhoto(pictures, ratio, ratio), &form1);
     about.setPhotoSource([&pictures, ratio](double scale) { return app::authorPhoto(pictures, scale, ratio); });
     about.setZoom(form1.zoom());
-    form1.onZoomChanged = [&about, keepZoom](int percent) {
+    form1.onZoomChanged = [&about, &options](int percent) {
         about.setZoom(percent);
-        if (keepZoom) keepZoom(percent);
+        options.write(frontend::kZoom, std::to_string(percent));
     };
 
     // The splash window's menu serves the device window.

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/device_keys.h"
 #include "app/opener.h"
 #include "app/window_font.h"
+#include "frontend/input_bindings.h"
 #include "game/input.h"
 
 namespace app {
@@ -113,7 +113,7 @@ void SplashForm::closeEvent(QCloseEvent* event) {
 }
 
 void SplashForm::keyPressEvent(QKeyEvent* event) {
-    if (keys_ && !event->isAutoRepeat() && keys_->deviceKeyCode(event->key()) == game::kVkReturn) return play_->click();
+    if (keys_ && !event->isAutoRepeat() && keys_->deviceKeyCode({frontend::InputSource::Key, event->key()}) == game::kVkReturn) return play_->click();
     QWidget::keyPressEvent(event);
 }
 

@@ -8,9 +8,12 @@
 
 class QPushButton;
 
+namespace frontend {
+class InputBindings;
+}
+
 namespace app {
 
-class KeyMap;
 class Opener;
 
 inline constexpr const char* kMailLink = "mailto:kestrune@example.org";
@@ -30,7 +33,7 @@ public:
     QPushButton* playButton() const { return play_; }
 
     // The keys that press PLAY (the device's Return key: Return, Space).
-    void setKeys(const KeyMap& keys) { keys_ = &keys; }
+    void setKeys(const frontend::InputBindings& keys) { keys_ = &keys; }
 
 protected:
     // Closed through the window manager (its close button, Alt+F4) before
@@ -42,7 +45,7 @@ protected:
 private:
     Opener& opener_;
     QPushButton* play_ = nullptr;
-    const KeyMap* keys_ = nullptr;
+    const frontend::InputBindings* keys_ = nullptr;
 };
 
 }  // namespace app

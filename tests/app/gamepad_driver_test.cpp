@@ -57,7 +57,7 @@ struct Rig {
     app::GamepadDriver driver;
 
     explicit Rig(const app::GamepadDriver::NodeOf& nodeOf)
-        : driver(app::PadMap(), [this](int key, bool down) {
+        : driver(frontend::InputBindings({.padButton = app::padButton}), [this](int key, bool down) {
               events.push_back((down ? "down " : "up ") + std::to_string(key));
           }, nodeOf) {}
     // The FIFO for the virtual pad.
