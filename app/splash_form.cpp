@@ -113,7 +113,8 @@ void SplashForm::closeEvent(QCloseEvent* event) {
 }
 
 void SplashForm::keyPressEvent(QKeyEvent* event) {
-    if (keys_ && !event->isAutoRepeat() && keys_->deviceKeyCode({frontend::InputSource::Key, event->key()}) == game::kVkReturn) return play_->click();
+    const int code = keys_ ? keys_->deviceKeyCode({frontend::InputSource::Key, event->key()}) : game::kVkOther;
+    if (!event->isAutoRepeat() && code == game::kVkReturn) return play_->click();
     QWidget::keyPressEvent(event);
 }
 
