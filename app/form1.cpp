@@ -15,9 +15,8 @@
 
 #include <cmath>
 
-#include "app/device_keys.h"
-#include "view/screen_painter.h"
 #include "frontend/zoom.h"
+#include "view/screen_painter.h"
 
 namespace app {
 namespace {
@@ -51,8 +50,12 @@ Form1::Form1(const view::PictureSet& pictures, game::Collaborators collaborators
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(lcd::kOpenedWidth, lcd::kHeight);
     logic_.setScreenListener(this);
-    keys_.keyDown = [this](int key) { driver_.dispatch([this, key] { logic_.keyDown(keyMap_.deviceKeyCode(key)); }); };
-    keys_.keyUp = [this](int key) { driver_.dispatch([this, key] { logic_.keyUp(keyMap_.deviceKeyCode(key)); }); };
+    keys_.keyDown = [this](int key) {
+        driver_.dispatch([this, key] { logic_.keyDown(bindings_.deviceKeyCode({frontend::InputSource::Key, key})); });
+    };
+    keys_.keyUp = [this](int key) {
+        driver_.dispatch([this, key] { logic_.keyUp(bindings_.deviceKeyCode({frontend::InputSource::Key, key})); });
+    };
 }
 
 Form1::~Form1() { logic_.setScreenListener(nullptr); }

@@ -7,11 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "app/device_keys.h"
 #include "device/device_window.h"
+#include "drivers/key_names.h"
 #include "drivers/key_repeat_filter.h"
 #include "drivers/timer_driver.h"
 #include "drivers/trace.h"
+#include "frontend/input_bindings.h"
 #include "view/picture_set.h"
 #include "view/view_geometry.h"
 
@@ -36,8 +37,9 @@ public:
     // is placed where the platform lets a program place windows, and shown.
     void centreOnScreen();
 
-    // The keys that work the device, the defaults until the settings bind others.
-    KeyMap& keyMap() { return keyMap_; }
+    // The inputs that work the device: the default keys until the settings bind others.
+    const frontend::InputBindings& bindings() const { return bindings_; }
+    void setBindings(const frontend::InputBindings& bindings) { bindings_ = bindings; }
     // A device key from elsewhere than the keyboard (a game pad): no repeats.
     void deviceKey(int code, bool down);
     // A setting: losing the keyboard (another window activated) pauses a running game.
@@ -114,7 +116,7 @@ private:
     device::DeviceWindow logic_;
     drivers::Trace* const trace_;
     drivers::TimerDriver driver_;
-    KeyMap keyMap_;
+    frontend::InputBindings bindings_{{.key = drivers::qtKey}};
     drivers::KeyRepeatFilter keys_;
     drivers::KeyRepeatFilter viewKeys_;
     int zoom_ = 100;

@@ -6,23 +6,25 @@
 #include <QApplication>
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <optional>
 
 #include "app/about_form.h"
-#include "app/control_settings.h"
 #include "app/device_menu.h"
 #include "app/form1.h"
 #include "app/message_box_sink.h"
 #include "app/splash_form.h"
-#include "app/view_settings.h"
 #include "art/item_pictures.h"
 #include "drivers/display_platform.h"
+#include "drivers/gamepad.h"
+#include "drivers/key_names.h"
 #include "drivers/opener.h"
 #include "drivers/sound/mixer_backend.h"
 #include "drivers/trace.h"
 #include "frontend/command_line.h"
+#include "frontend/settings.h"
 #include "platform/time_source.h"
 #include "store/reg_file_store.h"
 #include "view/companion_pictures.h"
@@ -74,24 +76,19 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     const std::unique_ptr<drivers::Trace> trace = drivers::Trace::fromEnvironment(drivers::TraceClock::now());
     Form1 form1(pictures, game::Collaborators{audio, scores, time, errors}, trace.get());
     form1.create();
-    drivers::PadMap padButtons;
-    std::function<void(int)> keepZoom;
-    {
-        // The program's own options; their messages are for whoever reads the
-        // terminal, not worth an error box.
-        const Settings::Report toTerminal = [](const std::string& message) {
-            std::cerr << "kestrune: " << message << '\n';
-        };
-        Settings options(Settings::userPath(), toTerminal);
-        const auto controls = readControlSettings(options, form1.keyMap(), padButtons);
-        form1.deviceWindow().setVolume(controls.volume);
-        form1.setPauseOnFocusLoss(controls.pauseOnFocusLoss);
-        form1.setZoom(readZoom(options));
-        keepZoom = zoomKeeper(options, toTerminal);
-    }
+    // The program's own options; their messages are for whoever reads the
+    // terminal, not worth an error box.
+    frontend::SettingsFile options(frontend::userSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
+                                   [](const std::string& message) { std::cerr << "kestrune: " << message << '\n'; });
+    frontend::InputBindings bindings({.key = drivers::qtKey, .padButton = drivers::padButton});
+    const frontend::Settings chosen = frontend::readSettings(options, bindings);
+    form1.setBindings(bindings);
+    form1.deviceWindow().setVolume(chosen.volume);
+    form1.setPauseOnFocusLoss(chosen.pauseOnFocusLoss);
+    form1.setZoom(chosen.zoom);
     if (seams.deviceWindowBuilt) seams.deviceWindowBuilt(form1);
 
-    drivers::GamepadDriver pads(padButtons, [&form1](int key, bool down) { form1.deviceKey(key, down); },
+    drivers::GamepadDriver pads(bindings, [&form1](int key, bool down) { form1.deviceKey(key, down); },
                                 seams.padNode ? seams.padNode : &drivers::Gamepads::node);
 
     drivers::DesktopOpener opener;
@@ -99,16 +96,16 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     const double ratio = application.devicePixelRatio();
     SplashForm splash(view::splashPicture(pictures, ratio), opener);
     splash.onPlay = [&form1] { form1.centreOnScreen(); };
-    splash.setKeys(form1.keyMap());
+    splash.setKeys(form1.bindings());
     splash.show();
 
     // The author window belongs to the device window: no taskbar entry of its own.
     AboutForm about(view::authorPhoto(pictures, ratio, ratio), &form1);
     about.setPhotoSource([&pictures, ratio](double scale) { return view::authorPhoto(pictures, scale, ratio); });
     about.setZoom(form1.zoom());
-    form1.onZoomChanged = [&about, keepZoom](int percent) {
+    form1.onZoomChanged = [&about, &options](int percent) {
         about.setZoom(percent);
-        if (keepZoom) keepZoom(percent);
+        options.write(frontend::kZoom, std::to_string(percent));
     };
 
     // The splash window's menu serves the device window.

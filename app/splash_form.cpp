@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/device_keys.h"
 #include "drivers/opener.h"
+#include "frontend/input_bindings.h"
 #include "view/window_font.h"
 #include "game/input.h"
 
@@ -113,7 +113,8 @@ void SplashForm::closeEvent(QCloseEvent* event) {
 }
 
 void SplashForm::keyPressEvent(QKeyEvent* event) {
-    if (keys_ && !event->isAutoRepeat() && keys_->deviceKeyCode(event->key()) == game::kVkReturn) return play_->click();
+    const int code = keys_ ? keys_->deviceKeyCode({frontend::InputSource::Key, event->key()}) : game::kVkOther;
+    if (!event->isAutoRepeat() && code == game::kVkReturn) return play_->click();
     QWidget::keyPressEvent(event);
 }
 

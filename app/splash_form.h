@@ -11,10 +11,11 @@ class QPushButton;
 namespace drivers {
 class Opener;
 }
+namespace frontend {
+class InputBindings;
+}
 
 namespace app {
-
-class KeyMap;
 
 inline constexpr const char* kMailLink = "mailto:kestrune@example.org";
 inline constexpr const char* kWebLink = "https://kestrune.example.org/";
@@ -33,7 +34,7 @@ public:
     QPushButton* playButton() const { return play_; }
 
     // The keys that press PLAY (the device's Return key: Return, Space).
-    void setKeys(const KeyMap& keys) { keys_ = &keys; }
+    void setKeys(const frontend::InputBindings& keys) { keys_ = &keys; }
 
 protected:
     // Closed through the window manager (its close button, Alt+F4) before
@@ -45,7 +46,7 @@ protected:
 private:
     drivers::Opener& opener_;
     QPushButton* play_ = nullptr;
-    const KeyMap* keys_ = nullptr;
+    const frontend::InputBindings* keys_ = nullptr;
 };
 
 }  // namespace app

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include "app/device_keys.h"
 #include "drivers/sdl_subsystem.h"
 #include "game/input.h"
 
@@ -17,28 +16,10 @@ constexpr int kStickBack = 8000;
 
 }  // namespace
 
-PadMap::PadMap() {
-    for (const app::DeviceKey& key : app::deviceKeys()) {
-        std::vector<int> buttons;
-        for (const char* name : key.defaultPadButtons) buttons.push_back(SDL_GameControllerGetButtonFromString(name));
-        buttons_.push_back(std::move(buttons));
-    }
-}
-
-int PadMap::deviceKeyCode(int sdlButton) const { return app::boundDeviceKeyCode(buttons_, sdlButton); }
-
-std::string PadMap::bind(const std::string& name, const QStringList& buttons) {
-    const int index = app::deviceKeyIndex(name);
-    if (index < 0) return "no such key: " + name;
-    std::vector<int> bound;
-    for (const QString& text : buttons) {
-        const int b = SDL_GameControllerGetButtonFromString(text.trimmed().toUtf8().constData());
-        if (b == SDL_CONTROLLER_BUTTON_INVALID) return name + ": not a pad button: " + text.toStdString();
-        bound.push_back(b);
-    }
-    if (bound.empty()) return name + ": no button";
-    buttons_[static_cast<std::size_t>(index)] = std::move(bound);
-    return {};
+std::optional<int> padButton(std::string_view name) {
+    const int b = SDL_GameControllerGetButtonFromString(std::string(name).c_str());
+    if (b == SDL_CONTROLLER_BUTTON_INVALID) return std::nullopt;
+    return b;
 }
 
 struct Gamepads::Pad {
@@ -49,8 +30,8 @@ struct Gamepads::Pad {
     int stick = 0;  // -1 left, +1 right, 0 neither
 };
 
-Gamepads::Gamepads(const PadMap& map)
-    : map_(map), controllers_(std::make_unique<SdlSubsystem>(SDL_INIT_GAMECONTROLLER)) {}
+Gamepads::Gamepads(const frontend::InputBindings& bindings)
+    : bindings_(bindings), controllers_(std::make_unique<SdlSubsystem>(SDL_INIT_GAMECONTROLLER)) {}
 
 Gamepads::~Gamepads() = default;
 
@@ -75,7 +56,7 @@ void Gamepads::poll(const KeyEvent& event) {
     std::set<int> held;
     for (auto& [id, pad] : pads_) {
         for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
-            const int key = map_.deviceKeyCode(b);
+            const int key = bindings_.deviceKeyCode({frontend::InputSource::PadButton, b});
             if (key != game::kVkOther && SDL_GameControllerGetButton(pad.controller.get(), static_cast<SDL_GameControllerButton>(b)))
                 held.insert(key);
         }

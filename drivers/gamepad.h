@@ -5,34 +5,24 @@
 // stick left/right are the arrow keys, the south button GAME A, the east
 // button GAME B, the west button TIME, Start the pause. Pads come and go while
 // the program runs.
-#include <QStringList>
-
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "frontend/input_bindings.h"
 
 namespace drivers {
 
 class SdlSubsystem;
 
-// Which pad button works which device key: the defaults of the device's key
-// table (device_keys.cpp) until the settings bind others.
-class PadMap {
-public:
-    PadMap();
-    // The device's code for an SDL game controller button; game::kVkOther for none.
-    int deviceKeyCode(int sdlButton) const;
-    // Binds the device key named `name` to the buttons named in `buttons`
-    // (SDL's names: "a", "start", "dpleft"), in place of its own. Returns the
-    // error text and changes nothing when a name is not known.
-    std::string bind(const std::string& name, const QStringList& buttons);
-
-private:
-    std::vector<std::vector<int>> buttons_;  // per device key, in table order
-};
+// The pads' edge of the input bindings: SDL's game controller button named
+// `name` ("a", "start", "dpleft"); nothing for a name SDL does not know.
+std::optional<int> padButton(std::string_view name);
 
 class Gamepads {
 public:
@@ -40,7 +30,7 @@ public:
     using KeyEvent = std::function<void(int deviceKey, bool down)>;
 
     // Starts SDL's game controller subsystem; without it there is never a pad.
-    explicit Gamepads(const PadMap& map = PadMap());
+    explicit Gamepads(const frontend::InputBindings& bindings = frontend::InputBindings({.padButton = padButton}));
     ~Gamepads();
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
@@ -59,7 +49,7 @@ public:
 
 private:
     struct Pad;
-    PadMap map_;
+    frontend::InputBindings bindings_;
     // Before the pads, so SDL's game controllers end after every pad has closed.
     std::unique_ptr<SdlSubsystem> controllers_;
     std::map<int, Pad> pads_;  // by SDL's instance id

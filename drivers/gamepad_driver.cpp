@@ -7,8 +7,8 @@
 
 namespace drivers {
 
-GamepadDriver::GamepadDriver(const PadMap& map, Gamepads::KeyEvent event, NodeOf nodeOf)
-    : pads_(map), event_(std::move(event)), nodeOf_(std::move(nodeOf)), nodes_([this] { poll(); }) {
+GamepadDriver::GamepadDriver(const frontend::InputBindings& bindings, Gamepads::KeyEvent event, NodeOf nodeOf)
+    : pads_(bindings), event_(std::move(event)), nodeOf_(std::move(nodeOf)), nodes_([this] { poll(); }) {
     timer_.setInterval(kPollMs);
     connect(&timer_, &QTimer::timeout, this, &GamepadDriver::poll);
     // A pad plugged in makes a device node there; SDL may see it a moment

@@ -22,7 +22,7 @@ public:
     // The device node of the pad with this SDL instance id, "" for none.
     using NodeOf = std::function<std::string(int id)>;
 
-    GamepadDriver(const PadMap& map, Gamepads::KeyEvent event, NodeOf nodeOf = &Gamepads::node);
+    GamepadDriver(const frontend::InputBindings& bindings, Gamepads::KeyEvent event, NodeOf nodeOf = &Gamepads::node);
     ~GamepadDriver() override;
 
     static constexpr int kPollMs = 8;

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
 seconds=${FUZZ_SECONDS:-15}
-targets=(store jpeg bmp sound_file)
+targets=(store jpeg bmp sound_file ini)
 
 # Every library instrumented, so the fuzzer sees the paths taken through our code.
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DKESTRUNE_TESTS=OFF -DKESTRUNE_SANITIZE=ON \

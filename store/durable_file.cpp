@@ -16,12 +16,12 @@ namespace store {
 
 namespace {
 
-// Up to kLargestFile bytes; false for a read error or a file larger than that.
-bool readAll(int fd, std::string& text) {
+// Up to `largest` bytes; false for a read error or a file larger than that.
+bool readAll(int fd, std::string& text, std::size_t largest) {
     text.clear();
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (static_cast<std::uint64_t>(st.st_size) > kLargestFile) return false;
+    if (static_cast<std::uint64_t>(st.st_size) > largest) return false;
     text.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
@@ -32,7 +32,7 @@ bool readAll(int fd, std::string& text) {
             return false;
         }
         // The file may grow while it is read.
-        if (text.size() + static_cast<std::size_t>(n) > kLargestFile) return false;
+        if (text.size() + static_cast<std::size_t>(n) > largest) return false;
         text.append(buffer, static_cast<std::size_t>(n));
     }
 }
@@ -120,10 +120,10 @@ bool syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-ReadStatus readFile(const std::filesystem::path& path, std::string& text) {
+ReadStatus readFile(const std::filesystem::path& path, std::string& text, std::size_t largest) {
     const int fd = openNonBlocking(path, O_RDONLY);
     if (fd < 0) return ReadStatus::CannotOpen;
-    const bool ok = readAll(fd, text);
+    const bool ok = readAll(fd, text, largest);
     ::close(fd);
     return ok ? ReadStatus::Read : ReadStatus::CannotRead;
 }
@@ -176,10 +176,10 @@ bool LockedFile::isEmpty() const {
     return fstat(fd_, &st) == 0 && st.st_size == 0;
 }
 
-std::optional<std::string> LockedFile::read() {
+std::optional<std::string> LockedFile::read(std::size_t largest) {
     if (lseek(fd_, 0, SEEK_SET) != 0) return std::nullopt;
     std::string text;
-    if (!readAll(fd_, text)) return std::nullopt;
+    if (!readAll(fd_, text, largest)) return std::nullopt;
     return text;
 }
 

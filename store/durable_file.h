@@ -20,11 +20,12 @@ namespace store {
 // and anything larger is not ours to read on the window's thread.
 inline constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
-// CannotRead: not a regular file, larger than kLargestFile, or a read error.
+// CannotRead: not a regular file, larger than `largest`, or a read error.
 enum class ReadStatus { Read, CannotOpen, CannotRead };
 
-// The whole file into `text`; it is not created when missing.
-ReadStatus readFile(const std::filesystem::path& path, std::string& text);
+// The whole file into `text`; it is not created when missing. A file of
+// smaller promise may ask for a smaller `largest`.
+ReadStatus readFile(const std::filesystem::path& path, std::string& text, std::size_t largest = kLargestFile);
 
 // Creates the folder (and those above it) and the file when missing, then
 // waits for the exclusive lock. Writers lock the file itself; since a write
@@ -48,8 +49,9 @@ public:
     ~LockedFile();
 
     bool isEmpty() const;
-    // The current content; nothing when it cannot be read whole.
-    std::optional<std::string> read();
+    // The current content; nothing when it cannot be read whole or is
+    // larger than `largest`.
+    std::optional<std::string> read(std::size_t largest = kLargestFile);
     // Replaces the file with `text` and the same permissions: a temporary
     // file in the same folder, written and flushed to the disk, renamed over
     // the file, and the folder flushed. False when any step fails, or when

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "app/about_form.h"
-#include "app/device_keys.h"
+#include "drivers/key_names.h"
 #include "app/splash_form.h"
+#include "frontend/input_bindings.h"
 #include "support/recording_opener.h"
 
 namespace {
@@ -183,7 +184,7 @@ TEST(AuthorWindow, FollowsTheZoomWithItsPhotographDrawnAtTheZoomAndBack) {
 TEST(SplashWindow, ReturnOrSpacePressesPlayOncePerPress) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
         testing_support::RecordingOpener opener;
-        app::KeyMap keys;
+        const frontend::InputBindings keys({.key = drivers::qtKey});
         app::SplashForm splash(QPixmap(), opener);
         splash.setKeys(keys);
         int plays = 0;

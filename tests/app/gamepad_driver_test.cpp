@@ -57,7 +57,7 @@ struct Rig {
     drivers::GamepadDriver driver;
 
     explicit Rig(const drivers::GamepadDriver::NodeOf& nodeOf)
-        : driver(drivers::PadMap(), [this](int key, bool down) {
+        : driver(frontend::InputBindings({.padButton = drivers::padButton}), [this](int key, bool down) {
               events.push_back((down ? "down " : "up ") + std::to_string(key));
           }, nodeOf) {}
     // The FIFO for the virtual pad.

@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/device_keys.h"
-#include "game/input.h"
-
 namespace {
 
 struct Recorded {
@@ -79,30 +76,4 @@ TEST(KeyRepeatFilter, LosingTheFocusReleasesEveryHeldKey) {
     r.filter.release(Qt::Key_Left, false);  // the late release from the toolkit adds nothing
     r.settle();
     EXPECT_EQ(r.events.size(), 4u);
-}
-
-TEST(KeyMap, TheDefaultKeysGiveTheCodesTheDeviceTestsAndAnyOtherKeyNone) {
-    const app::KeyMap keys;
-    const std::pair<int, int> table[] = {
-        {Qt::Key_Left, 37},           {Qt::Key_Right, 39},          {Qt::Key_A, game::kVkGameA},
-        {Qt::Key_B, game::kVkGameB},  {Qt::Key_T, game::kVkTime},   {Qt::Key_R, game::kVkReset},
-        {Qt::Key_P, game::kVkPause},  {Qt::Key_Pause, game::kVkPause}, {Qt::Key_M, game::kVkMute},
-        {Qt::Key_Return, game::kVkReturn}, {Qt::Key_Enter, game::kVkReturn}, {Qt::Key_Space, game::kVkReturn},
-    };
-    for (auto [qtKey, code] : table) EXPECT_EQ(keys.deviceKeyCode(qtKey), code) << qtKey;
-    for (int other : {Qt::Key_F1, Qt::Key_Escape, Qt::Key_Up, Qt::Key_C})
-        EXPECT_EQ(keys.deviceKeyCode(other), game::kVkOther) << other;
-}
-
-TEST(KeyMap, ABindingReplacesTheDefaultKeysAndABadOneChangesNothing) {
-    app::KeyMap keys;
-    EXPECT_EQ(keys.bind("GameA", {"F5", "Z"}), "");
-    EXPECT_EQ(keys.deviceKeyCode(Qt::Key_F5), game::kVkGameA);
-    EXPECT_EQ(keys.deviceKeyCode(Qt::Key_Z), game::kVkGameA);
-    EXPECT_EQ(keys.deviceKeyCode(Qt::Key_A), game::kVkOther);
-    EXPECT_EQ(keys.bind("Pause", {"Ctrl+P"}), "Pause: not a key: Ctrl+P");
-    EXPECT_EQ(keys.bind("Pause", {"Nonsense"}), "Pause: not a key: Nonsense");
-    EXPECT_EQ(keys.bind("Pause", {}), "Pause: no key");
-    EXPECT_EQ(keys.bind("Jump", {"J"}), "no such key: Jump");
-    EXPECT_EQ(keys.deviceKeyCode(Qt::Key_P), game::kVkPause);
 }

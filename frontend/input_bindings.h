@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Which keys and pad buttons work the device. Every key the device uses is in
+// one table, with its name in the settings file, the code its handlers test
+// (game/input.h) and the inputs that work it unless the user binds others.
+// Inputs are kept as the toolkit's own codes, which the toolkit's edge
+// translates from their names: no toolkit in here.
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/input.h"
+
+namespace frontend {
+
+enum class InputSource { Key, PadButton };
+
+// One input of a source, by the toolkit's code for it.
+struct Input {
+    InputSource source;
+    int code;
+    bool operator==(const Input&) const = default;
+};
+
+struct DeviceKey {
+    std::string_view name;  // in the settings file
+    int code;               // game/input.h
+    // The defaults, listed as the settings file lists them: the keyboard's
+    // keys by their portable names, the pad's buttons by SDL's names.
+    std::string_view keys;
+    std::string_view padButtons;
+};
+
+inline constexpr std::array kDeviceKeys{
+    // The pad's left stick works the arrows too (the pads' own code).
+    DeviceKey{"Left", game::kVkLeft, "Left", "dpleft"},
+    DeviceKey{"Right", game::kVkRight, "Right", "dpright"},
+    DeviceKey{"GameA", game::kVkGameA, "A", "a"},
+    DeviceKey{"GameB", game::kVkGameB, "B", "b"},
+    DeviceKey{"Time", game::kVkTime, "T", "x"},
+    DeviceKey{"Reset", game::kVkReset, "R", ""},
+    DeviceKey{"Play", game::kVkReturn, "Return, Enter, Space", ""},
+    DeviceKey{"Pause", game::kVkPause, "P, Pause", "start"},
+    DeviceKey{"Mute", game::kVkMute, "M", ""},
+};
+
+// The toolkit's code for an input's name; nothing for a name it does not know.
+using InputTranslator = std::function<std::optional<int>(std::string_view name)>;
+
+class InputBindings {
+public:
+    // The edges' translators; a source without one has nothing bound.
+    struct Translators {
+        InputTranslator key = {};
+        InputTranslator padButton = {};
+    };
+
+    // The default inputs of every device key, through the translators.
+    explicit InputBindings(Translators translators);
+
+    // Binds the device key named `deviceKey` to the inputs named in `names`
+    // in place of its inputs of that source. Returns the error text and
+    // changes nothing when a name is not known or none is given.
+    std::string bind(std::string_view deviceKey, InputSource source, std::span<const std::string> names);
+
+    // The device's code for an input; game::kVkOther for an input bound to
+    // none, whose release still frees the key latch. An input bound twice
+    // works the first device key in table order.
+    int deviceKeyCode(Input input) const;
+
+private:
+    const InputTranslator& translator(InputSource source) const;
+
+    Translators translators_;
+    // Per device key, in table order.
+    std::vector<std::vector<Input>> bound_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frontend/settings.h"
+
+namespace frontend {
+namespace {
+
+template <typename T>
+T valueOf(const SettingsFile& file, const Setting& setting) {
+    if (const auto items = file.ini().items(setting.group, setting.name)) {
+        ParsedSetting parsed = parseSetting(setting, *items);
+        if (parsed.value) return std::get<T>(*parsed.value);
+        file.badEntry(setting.group, setting.name, parsed.error);
+    }
+    return std::get<T>(defaultValue(setting));
+}
+
+}  // namespace
+
+Settings readSettings(const SettingsFile& file, InputBindings& bindings) {
+    for (const BindingGroup& g : kBindingGroups) {
+        for (const std::string& name : file.ini().names(g.group)) {
+            const std::string error = bindings.bind(name, g.source, *file.ini().items(g.group, name));
+            if (!error.empty()) file.badEntry(g.group, name, error);
+        }
+    }
+    return {valueOf<int>(file, kVolume), valueOf<int>(file, kZoom), valueOf<bool>(file, kPauseOnFocusLoss)};
+}
+
+}  // namespace frontend

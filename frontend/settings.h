@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The settings the program starts with, read from the settings file by its
+// schema: each entry's value, or its default where it is absent or bad.
+#include "frontend/input_bindings.h"
+#include "frontend/settings_file.h"
+
+namespace frontend {
+
+struct Settings {
+    int volume;  // 0..100
+    int zoom;    // one of the zoom steps
+    bool pauseOnFocusLoss;
+};
+
+// Reads them, and binds in `bindings` the inputs the file names for each
+// device key; every bad entry is reported by name and keeps its default.
+Settings readSettings(const SettingsFile& file, InputBindings& bindings);
+
+}  // namespace frontend

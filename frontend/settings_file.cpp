@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frontend/settings_file.h"
+
+#include <system_error>
+#include <variant>
+
+#include "store/durable_file.h"
+#include "store/reg_file_store.h"
+
+namespace frontend {
+namespace {
+
+// Why a file that opened cannot be read whole.
+std::string unreadable(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) > kLargestSettingsFile &&
+        !error)
+        return path.string() + " is larger than " + std::to_string(kLargestSettingsFile / 1024) + " KB";
+    return path.string() + " cannot be read";
+}
+
+std::optional<std::string> notUnderstood(const std::filesystem::path& path, const IniText& ini) {
+    switch (ini.status()) {
+        case IniText::Status::Read: return std::nullopt;
+        case IniText::Status::NotText: return path.string() + " is not a text file (binary, UTF-16 or UTF-32)";
+        case IniText::Status::Damaged: return path.string() + " is damaged";
+    }
+    return std::nullopt;
+}
+
+// Its owner made it read-only: so it stays, though the folder would let us replace it.
+bool isReadOnly(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    return std::filesystem::exists(status) &&
+           (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
+}  // namespace
+
+std::filesystem::path userSettingsPath(const char* xdgConfigHome, const char* home) {
+    const auto scores = store::userStorePath(xdgConfigHome, home);
+    return scores.empty() ? scores : scores.parent_path() / "Kestrune.conf";
+}
+
+SettingsFile::SettingsFile(std::filesystem::path path, Report report)
+    : path_(std::move(path)), report_(std::move(report)) {
+    if (path_.empty()) {
+        report_("settings: no folder for the settings file (HOME unset): the defaults are used");
+        return;
+    }
+    std::error_code error;
+    if (std::filesystem::status(path_, error).type() == std::filesystem::file_type::not_found) {
+        createWithDefaults();
+        return;
+    }
+    if (const auto why = readWhole()) {
+        report_("settings: " + *why + ": the defaults are used, and the file is left as it is");
+        return;
+    }
+    mayWrite_ = true;
+}
+
+std::optional<std::string> SettingsFile::readWhole() {
+    // Regular files only, opened without waiting and read up to the cap: a
+    // FIFO or a device under the file's name is refused at once.
+    std::string bytes;
+    if (store::readFile(path_, bytes, kLargestSettingsFile) != store::ReadStatus::Read) return unreadable(path_);
+    IniText ini(std::move(bytes));
+    if (auto why = notUnderstood(path_, ini)) return why;
+    ini_ = std::move(ini);
+    return std::nullopt;
+}
+
+void SettingsFile::createWithDefaults() {
+    auto opened = store::LockedFile::open(path_);
+    bool written = false;
+    if (auto* locked = std::get_if<store::LockedFile>(&opened))
+        // Another copy of the program may have made it meanwhile.
+        written = !locked->isEmpty() || locked->replace(defaultSettingsText());
+    report_("settings: " + path_.string() + " not found: the defaults are used, and " +
+            (written ? "written there" : "cannot be written there"));
+    mayWrite_ = true;
+}
+
+void SettingsFile::badEntry(std::string_view group, std::string_view name, const std::string& why) const {
+    report_("settings: " + path_.string() + ": " + std::string(group) + "/" + std::string(name) + ": " + why +
+            ": its default is used");
+}
+
+bool SettingsFile::write(const Setting& setting, std::string_view value) {
+    if (!mayWrite_) return false;
+    const auto why = replaceEntry(setting, value);
+    if (why) report_("settings: " + std::string(setting.group) + "/" + std::string(setting.name) + " is not kept: " + *why);
+    return !why;
+}
+
+std::optional<std::string> SettingsFile::replaceEntry(const Setting& setting, std::string_view value) {
+    if (isReadOnly(path_)) return path_.string() + " is read-only";
+    auto opened = store::LockedFile::open(path_);
+    if (const auto* failure = std::get_if<store::LockedFile::Failure>(&opened))
+        return *failure == store::LockedFile::Failure::Busy ? path_.string() + " is kept locked by another program"
+                                                             : "cannot write " + path_.string();
+    auto& locked = std::get<store::LockedFile>(opened);
+    // Read again under the lock: another copy of the program, or the user,
+    // may have changed it since the start.
+    const auto text = locked.read(kLargestSettingsFile);
+    if (!text) return unreadable(path_);
+    // Emptied or removed meanwhile: made anew, whole.
+    const IniText now(text->empty() ? defaultSettingsText() : *text);
+    if (auto why = notUnderstood(path_, now)) return why;
+    const std::string edited = now.withEntry(setting.group, setting.name, value);
+    if (edited == *text) return std::nullopt;
+    if (edited.size() > kLargestSettingsFile) return path_.string() + " would grow too large";
+    // Fails on a full disk with the old file whole.
+    if (!locked.replace(edited)) return "cannot write " + path_.string();
+    return std::nullopt;
+}
+
+}  // namespace frontend

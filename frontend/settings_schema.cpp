@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frontend/settings_schema.h"
+
+#include <algorithm>
+#include <charconv>
+#include <tuple>
+
+#include "frontend/ini_text.h"
+
+namespace frontend {
+namespace {
+
+std::vector<Setting> makeSchema() {
+    std::vector<Setting> schema{kVolume, kZoom, kPauseOnFocusLoss};
+    for (const BindingGroup& g : kBindingGroups) {
+        for (const DeviceKey& key : kDeviceKeys) {
+            const std::string_view defaults = g.source == InputSource::Key ? key.keys : key.padButtons;
+            if (!defaults.empty()) schema.push_back({g.group, key.name, SettingType::Inputs, defaults, 0, 0, {}, g.source});
+        }
+    }
+    return schema;
+}
+
+// A whole number as Qt read one: an optional sign, then digits.
+std::optional<int> wholeNumber(std::string_view text) {
+    const bool plus = text.starts_with('+');
+    if (plus) text.remove_prefix(1);
+    if (text.empty() || (plus && text.starts_with('-'))) return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string stepsText(std::span<const int> steps) {
+    std::string text;
+    for (int step : steps) text += (text.empty() ? "" : ", ") + std::to_string(step);
+    return text;
+}
+
+}  // namespace
+
+std::span<const Setting> settingsSchema() {
+    static const std::vector<Setting> schema = makeSchema();
+    return schema;
+}
+
+std::string defaultSettingsText() {
+    std::vector<Setting> sorted(settingsSchema().begin(), settingsSchema().end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Setting& a, const Setting& b) { return std::tie(a.group, a.name) < std::tie(b.group, b.name); });
+    std::string text;
+    std::string_view group;
+    for (const Setting& s : sorted) {
+        if (s.group != group || text.empty()) {
+            if (!text.empty()) text += "\n";
+            text += "[" + std::string(s.group) + "]\n";
+            group = s.group;
+        }
+        text += std::string(s.name) + "=" + std::string(s.defaultText) + "\n";
+    }
+    return text;
+}
+
+ParsedSetting parseSetting(const Setting& setting, const std::vector<std::string>& items) {
+    if (setting.type == SettingType::Inputs) return {items, {}};
+    const std::string_view one = items.size() == 1 ? std::string_view(items[0]) : std::string_view();
+    switch (setting.type) {
+        case SettingType::WholeNumber:
+            if (const auto n = wholeNumber(one); n && *n >= setting.min && *n <= setting.max) return {*n, {}};
+            return {std::nullopt,
+                    "not a whole number from " + std::to_string(setting.min) + " to " + std::to_string(setting.max)};
+        case SettingType::Step:
+            if (const auto n = wholeNumber(one);
+                n && std::find(setting.steps.begin(), setting.steps.end(), *n) != setting.steps.end())
+                return {*n, {}};
+            return {std::nullopt, "not one of " + stepsText(setting.steps)};
+        case SettingType::Flag: {
+            std::string lower(one);
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+            if (lower == "true" || lower == "false") return {lower == "true", {}};
+            return {std::nullopt, "neither true nor false"};
+        }
+        case SettingType::Inputs: break;
+    }
+    return {};
+}
+
+SettingValue defaultValue(const Setting& setting) {
+    return *parseSetting(setting, iniListItems(setting.defaultText)).value;
+}
+
+}  // namespace frontend

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every entry of the settings file, declared once: its group, name, type and
+// default. A new file is written from this table, the file is read by it.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "frontend/zoom.h"
+#include "frontend/input_bindings.h"
+
+namespace frontend {
+
+enum class SettingType {
+    WholeNumber,  // from min to max
+    Step,         // one of steps
+    Flag,         // true or false
+    Inputs,       // a list of inputs of one source, by name
+};
+
+struct Setting {
+    std::string_view group;
+    std::string_view name;
+    SettingType type;
+    std::string_view defaultText;  // as a new file has it
+    int min = 0;
+    int max = 0;
+    std::span<const int> steps = {};
+    InputSource source = InputSource::Key;
+};
+
+inline constexpr Setting kVolume{"Sound", "Volume", SettingType::WholeNumber, "100", 0, 100};
+inline constexpr Setting kZoom{"View", "Zoom", SettingType::Step, "100", 0, 0, kZoomSteps};
+inline constexpr Setting kPauseOnFocusLoss{"Pause", "OnFocusLoss", SettingType::Flag, "false"};
+
+// The groups whose entries bind the device keys (by their names) to inputs.
+struct BindingGroup {
+    std::string_view group;
+    InputSource source;
+};
+inline constexpr BindingGroup kBindingGroups[] = {{"Keys", InputSource::Key}, {"Pad", InputSource::PadButton}};
+
+// The settings above, and an entry per device key in each binding group
+// that has default inputs of its source.
+std::span<const Setting> settingsSchema();
+
+// A new file: every setting at its default, the groups and the entries of
+// each in alphabetical order, as the program has always written it.
+std::string defaultSettingsText();
+
+using SettingValue = std::variant<int, bool, std::vector<std::string>>;
+
+struct ParsedSetting {
+    std::optional<SettingValue> value;
+    std::string error;  // why there is no value: "not a whole number from 0 to 100"
+};
+
+// The value of `setting` given the items of its entry. Inputs are taken as
+// they are named; binding them tells whether they are known.
+ParsedSetting parseSetting(const Setting& setting, const std::vector<std::string>& items);
+
+// The default's value.
+SettingValue defaultValue(const Setting& setting);
+
+}  // namespace frontend

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings the program starts with: each entry read by its schema, every
+// bad one named in a message and replaced by its default, and the bindings
+// of [Keys] and [Pad] bound.
+#include "frontend/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fake_translators.h"
+#include "game/input.h"
+#include "store_files.h"
+
+namespace {
+
+using frontend_testing::button;
+using frontend_testing::key;
+
+struct Read {
+    store_testing::TempFolder folder;
+    std::filesystem::path file = folder.path() / "Kestrune.conf";
+    std::vector<std::string> messages;
+    frontend::InputBindings bindings{frontend_testing::fakeTranslators()};
+    frontend::Settings settings{};
+
+    explicit Read(const std::string& text) {
+        store_testing::writeText(file, text);
+        const frontend::SettingsFile f(file, [this](const std::string& m) { messages.push_back(m); });
+        settings = frontend::readSettings(f, bindings);
+    }
+    long naming(const std::string& entry) const {
+        return std::count_if(messages.begin(), messages.end(),
+                             [&](const std::string& m) { return m.find(": " + entry + ": ") != std::string::npos; });
+    }
+};
+
+}  // namespace
+
+TEST(Settings, EntriesAreReadAndEachBadOneFallsBackWithAMessageNamingIt) {
+    const std::string text =
+        "; mine\n[Sound]\nVolume=loud\n[Pause]\nOnFocusLoss=true\n[View]\nZoom=250\n"
+        "[Keys]\nGameA=Ctrl+X\nGameB=F5, Z\nJump=J\nReset=\n[Pad]\nTime=y\nGameA=trigger\n";
+    const Read r(text);
+    EXPECT_EQ(r.settings.volume, 100);
+    EXPECT_TRUE(r.settings.pauseOnFocusLoss);
+    EXPECT_EQ(r.settings.zoom, 250);
+    EXPECT_EQ(r.bindings.deviceKeyCode(key("A")), game::kVkGameA) << "a bad binding keeps the default";
+    EXPECT_EQ(r.bindings.deviceKeyCode(key("F5")), game::kVkGameB);
+    EXPECT_EQ(r.bindings.deviceKeyCode(key("Z")), game::kVkGameB);
+    EXPECT_EQ(r.bindings.deviceKeyCode(key("B")), game::kVkOther);
+    EXPECT_EQ(r.bindings.deviceKeyCode(key("R")), game::kVkReset);
+    EXPECT_EQ(r.bindings.deviceKeyCode(button("y")), game::kVkTime);
+    EXPECT_EQ(r.bindings.deviceKeyCode(button("x")), game::kVkOther);
+    EXPECT_EQ(r.bindings.deviceKeyCode(button("a")), game::kVkGameA) << "a bad binding keeps the default";
+    ASSERT_EQ(r.messages.size(), 5u);
+    for (const char* entry : {"Sound/Volume", "Keys/GameA", "Keys/Jump", "Keys/Reset", "Pad/GameA"})
+        EXPECT_EQ(r.naming(entry), 1) << entry;
+    EXPECT_EQ(store_testing::readText(r.file), text) << "reading never writes";
+}
+
+TEST(Settings, ANumberOrAFlagOutsideItsValuesFallsBackWithOneMessage) {
+    struct Case {
+        const char* entry;  // group/name
+        const char* text;
+        int value;  // read: volume, zoom, or the flag as 0 or 1
+        bool bad;
+    };
+    const Case cases[] = {
+        {"Sound/Volume", "0", 0, false},       {"Sound/Volume", "100", 100, false},
+        {"Sound/Volume", " 40 ", 40, false},   {"Sound/Volume", "+40", 40, false},
+        {"Sound/Volume", "101", 100, true},    {"Sound/Volume", "-1", 100, true},
+        {"Sound/Volume", "4.5", 100, true},    {"Sound/Volume", "40, 50", 100, true},
+        {"Sound/Volume", "", 100, true},       {"Sound/Volume", "99999999999", 100, true},
+        {"View/Zoom", "150", 150, false},      {"View/Zoom", "400", 400, false},
+        {"View/Zoom", "125", 100, true},       {"View/Zoom", "0", 100, true},
+        {"View/Zoom", "big", 100, true},       {"View/Zoom", "500", 100, true},
+        {"View/Zoom", "", 100, true},          {"Pause/OnFocusLoss", "TRUE", 1, false},
+        {"Pause/OnFocusLoss", "false", 0, false}, {"Pause/OnFocusLoss", "yes", 0, true},
+    };
+    for (const Case& c : cases) {
+        const std::string entry = c.entry;
+        const auto slash = entry.find('/');
+        const Read r("[" + entry.substr(0, slash) + "]\n" + entry.substr(slash + 1) + "=" + c.text + "\n");
+        const int read = entry == "Sound/Volume" ? r.settings.volume
+                         : entry == "View/Zoom"  ? r.settings.zoom
+                                                 : r.settings.pauseOnFocusLoss;
+        EXPECT_EQ(read, c.value) << entry << "=" << c.text;
+        EXPECT_EQ(r.messages.size(), c.bad ? 1u : 0u) << entry << "=" << c.text;
+        EXPECT_EQ(r.naming(entry), c.bad ? 1 : 0) << entry << "=" << c.text;
+    }
+}
