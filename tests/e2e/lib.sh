@@ -87,6 +87,18 @@ e2e_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}'
 }
 
+# The size of window $1, "WxH".
+e2e_window_size() { e2e_geometry "$1" | awk '{print $3 "x" $4}'; }
+# Waits up to 10 s for window $1 to take size $2 (a sanitized build draws a
+# new scale slowly, and a key pressed meanwhile would count as held).
+e2e_wait_size() {
+  local i
+  for i in $(seq 100); do
+    [ "$(e2e_window_size "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 e2e_click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.3; }
 e2e_key() { xdotool key "$@"; sleep 0.2; }
 e2e_screenshot() { import -window root "$1"; }

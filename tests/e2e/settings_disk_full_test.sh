@@ -32,15 +32,7 @@ e2e_start_xvfb
 e2e_open_device "$runtime" >"$E2E_TMP/device"
 read -r form _ _ <"$E2E_TMP/device"
 xdotool windowfocus --sync "$form" 2>/dev/null || true
-window_size() { e2e_geometry "$1" | awk '{print $3 "x" $4}'; }
-wait_size() {
-  local i
-  for i in $(seq 100); do
-    [ "$(window_size "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "the window is $(window_size "$1"), not $2"
-}
+wait_size() { e2e_wait_size "$1" "$2" || e2e_fail "the window is $(e2e_window_size "$1"), not $2"; }
 not_kept() { grep -c 'settings: View/Zoom is not kept: cannot write' "$E2E_TMP/program.log" || true; }
 
 e2e_key ctrl+plus

@@ -26,34 +26,23 @@ not_doubled() {  # geometry what
   done
   e2e_fail "$2 looks pixel-doubled ($changed pixels differ from its doubled half)"
 }
-window_size() { e2e_geometry "$1" | awk '{print $3 "x" $4}'; }
-# Waits up to 10 s for window $1 to take size $2 (a sanitized build draws a
-# new scale slowly, and a key pressed meanwhile would count as held).
-wait_size() {
-  local i
-  for i in $(seq 100); do
-    [ "$(window_size "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 e2e_open_device "$runtime" >"$E2E_TMP/device"
 read -r form fx fy <"$E2E_TMP/device"
 xdotool windowfocus --sync "$form" 2>/dev/null || true
 e2e_key ctrl+plus
-wait_size "$form" 1149x624 || e2e_fail "150 %: the window is $(window_size "$form")"
+e2e_wait_size "$form" 1149x624 || e2e_fail "150 %: the window is $(e2e_window_size "$form")"
 e2e_key ctrl+plus
-wait_size "$form" 1532x832 || e2e_fail "200 %: the window is $(window_size "$form")"
+e2e_wait_size "$form" 1532x832 || e2e_fail "200 %: the window is $(e2e_window_size "$form")"
 read -r fx fy _ _ < <(e2e_geometry "$form")
 not_doubled "1532x832+$fx+$fy" "the device at 200 %"
 grep -q '^Zoom=200$' "$XDG_CONFIG_HOME/Quillmere/Kestrune.conf" || e2e_fail "the zoom is not in the settings file"
 
 # Full screen, then Esc: out of full screen, still running.
 e2e_key F11
-wait_size "$form" 2560x1440 || e2e_fail "F11: the window is $(window_size "$form")"
+e2e_wait_size "$form" 2560x1440 || e2e_fail "F11: the window is $(e2e_window_size "$form")"
 e2e_key Escape
-wait_size "$form" 1532x832 || e2e_fail "Esc in full screen: the window is $(window_size "$form")"
+e2e_wait_size "$form" 1532x832 || e2e_fail "Esc in full screen: the window is $(e2e_window_size "$form")"
 # With no window manager the keyboard may have gone back to the root window
 # when the window left full screen.
 xdotool windowfocus --sync "$form" 2>/dev/null || true
@@ -64,7 +53,7 @@ e2e_wait_exit 10 || e2e_fail "still running 10 s after the second Esc"
 # The next start remembers 200 %: the closed case is 386 x 416 at 200 %.
 e2e_start_program "$runtime"
 form=$(e2e_play)
-wait_size "$form" 772x832 || e2e_fail "restarted: the closed case is $(window_size "$form")"
+e2e_wait_size "$form" 772x832 || e2e_fail "restarted: the closed case is $(e2e_window_size "$form")"
 kill "$E2E_PROGRAM_PID"
 wait "$E2E_PROGRAM_PID" 2>/dev/null || true
 
@@ -79,7 +68,7 @@ e2e_click $((sx + 244)) $((sy + 616))
 form=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00')
 read -r fx fy fw fh < <(e2e_geometry "$form")
 e2e_click $((fx + 400)) $((fy + 400))
-wait_size "$form" 1532x832 || e2e_fail "2x: the opened device is $(window_size "$form") pixels"
+e2e_wait_size "$form" 1532x832 || e2e_fail "2x: the opened device is $(e2e_window_size "$form") pixels"
 read -r fx fy fw fh < <(e2e_geometry "$form")
 not_doubled "1532x832+$fx+$fy" "the device at 2x"
 echo "zoom e2e: ok"
