@@ -54,10 +54,10 @@ std::string defaultSettingsText() {
     for (const Setting& s : sorted) {
         if (s.group != group || text.empty()) {
             if (!text.empty()) text += "\n";
-            text += "[" + std::string(s.group) + "]\n";
+            text.append("[").append(s.group).append("]\n");
             group = s.group;
         }
-        text += std::string(s.name) + "=" + std::string(s.defaultText) + "\n";
+        text.append(s.name).append("=").append(s.defaultText).append("\n");
     }
     return text;
 }
