@@ -7,6 +7,9 @@
 # Usage: manual_test.sh <runtime-dir>
 source "$(dirname "$0")/lib.sh"
 runtime=$1
+# The manual's socket in a private runtime folder, gone with the test.
+export XDG_RUNTIME_DIR="$E2E_TMP/run"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 e2e_start_xvfb
 e2e_start_openbox
 
@@ -59,6 +62,7 @@ e2e_key F4
 wait_for '[ -n "$(manuals)" ]' 10 || e2e_fail "F4 did not start the manual again after it was closed"
 again=$(manuals)
 e2e_started "$again"
+e2e_wait_window 'Simulator - Manual$' >/dev/null  # shown, and so done taking the keyboard
 [ "$again" != "$first" ] || e2e_fail "the ended manual's id is still seen"
 
 focus_device
