@@ -84,7 +84,7 @@ void DeviceMenu::PM_1AboutClick() {
 
 void DeviceMenu::PM_3ReadmeClick() { drivers::openDocument(opener_, ".\\readme.txt"); }
 void DeviceMenu::PM_4WhatsnewClick() { drivers::openDocument(opener_, ".\\whatsnew.txt"); }
-void DeviceMenu::PM_6InstructClick() { drivers::openProgram(opener_, ".\\Manual.EXE"); }
+void DeviceMenu::PM_6InstructClick() { programs_.open(".\\Manual.EXE"); }
 
 // The event loop ends at once: nothing is stored, a game in progress is not scored.
 void DeviceMenu::PM_8ExitClick() { QCoreApplication::exit(0); }

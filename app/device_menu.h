@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "drivers/key_repeat_filter.h"
+#include "drivers/opener.h"
 
 #include <functional>
 #include <memory>
@@ -14,10 +15,6 @@ class QAction;
 class QMenu;
 class QPoint;
 class QWidget;
-
-namespace drivers {
-class Opener;
-}
 
 namespace app {
 
@@ -60,6 +57,8 @@ private:
     QWidget& deviceWindow_;
     QWidget& aboutForm_;
     drivers::Opener& opener_;
+    // Remembers the manual it started, to bring it forward rather than start another.
+    drivers::ProgramStarter programs_{opener_};
     // The shortcut keys held down. Under X11 a held key arrives as
     // release/press pairs that Qt does not always flag as repeats, and each
     // press would run the command again.

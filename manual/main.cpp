@@ -5,6 +5,7 @@
 
 #include "view/picture_set.h"
 #include "art/item_pictures.h"
+#include "drivers/come_forward.h"
 #include "manual/manual_window.h"
 
 int main(int argc, char* argv[]) {
@@ -17,5 +18,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(pictures.named("icon"));
     manual::ManualWindow window(pictures);
     window.show();
+    // The simulator's menu asks the manual it started to come forward instead of starting another.
+    const drivers::ComeForwardListener listener([&window] { manual::bringToFront(window); });
     return application.exec();
 }

@@ -81,4 +81,11 @@ ManualWindow::ManualWindow(const view::PictureSet& pictures) {
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
+void bringToFront(QWidget& window) {
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace manual

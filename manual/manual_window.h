@@ -14,6 +14,10 @@ public:
     explicit ManualWindow(const view::PictureSet& pictures);
 };
 
+// Shows the window again where it was minimised, raises it and gives it the
+// keyboard, as far as the desktop lets a program that is not in front do so.
+void bringToFront(QWidget& window);
+
 // The picture the text names ("scene:every", "detail:clock"); a null image for
 // a name it does not know.
 QImage manualPicture(const QString& name, const view::PictureSet& pictures, double ratio = 1.0);

@@ -4,9 +4,11 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 
 #include "view/jpeg_decode.h"
 #include "assets/pictures.h"
+#include "lcd/scale.h"
 
 namespace view {
 namespace {
@@ -46,6 +48,69 @@ QImage dropWhite(const QImage& in) {
         }
     }
     return out;
+}
+
+// The device pixels of one axis that a picture's pixels cover made smaller:
+// for each, the picture's pixels in it and how much of it each covers.
+struct Share {
+    int from = 0;
+    float part = 0;
+};
+std::vector<std::vector<Share>> sharesOf(int origin, int length, double scale) {
+    const int first = lcd::scaled(origin, scale);
+    std::vector<std::vector<Share>> shares(static_cast<std::size_t>(lcd::scaled(origin + length, scale) - first));
+    for (int i = 0; i < length; ++i) {
+        const double left = (origin + i) * scale;
+        const double right = left + scale;
+        for (int j = static_cast<int>(std::floor(left)); j < right; ++j) {
+            const double part = std::min<double>(right, j + 1) - std::max<double>(left, j);
+            const auto at = static_cast<std::size_t>(j - first);
+            if (j >= first && at < shares.size() && part > 0) shares[at].push_back({i, static_cast<float>(part)});
+        }
+    }
+    return shares;
+}
+
+// A picture whose top-left lies at `origin` in the model, made `scale`
+// (below 1) times smaller as the whole device would be at once: each device
+// pixel the average of what it covers, to the fraction of a pixel. It covers
+// what lcd::scaled gives its place; the part of an edge pixel it does not
+// fill stays transparent, for what lies under it to show.
+QImage shrink(const QImage& picture, QPoint origin, double scale) {
+    const QImage in = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto columns = sharesOf(origin.x(), in.width(), scale);
+    const auto rows = sharesOf(origin.y(), in.height(), scale);
+    const int width = static_cast<int>(columns.size());
+    // Across first, into four channels a pixel.
+    std::vector<float> across(static_cast<std::size_t>(width) * in.height() * 4, 0.0f);
+    for (int y = 0; y < in.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+        float* out = &across[static_cast<std::size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x, out += 4) {
+            for (const Share& s : columns[static_cast<std::size_t>(x)]) {
+                const QRgb p = line[s.from];
+                out[0] += s.part * qRed(p);
+                out[1] += s.part * qGreen(p);
+                out[2] += s.part * qBlue(p);
+                out[3] += s.part * qAlpha(p);
+            }
+        }
+    }
+    QImage shrunk(width, static_cast<int>(rows.size()), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < shrunk.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shrunk.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            float sum[4] = {0, 0, 0, 0};
+            for (const Share& s : rows[static_cast<std::size_t>(y)]) {
+                const float* p = &across[(static_cast<std::size_t>(s.from) * width + x) * 4];
+                for (int c = 0; c < 4; ++c) sum[c] += s.part * p[c];
+            }
+            const auto channel = [&sum](int c) { return std::clamp(static_cast<int>(std::lround(sum[c])), 0, 255); };
+            const int alpha = channel(3);
+            line[x] = qRgba(std::min(channel(0), alpha), std::min(channel(1), alpha), std::min(channel(2), alpha), alpha);
+        }
+    }
+    return shrunk;
 }
 
 }  // namespace
@@ -90,14 +155,28 @@ const QPixmap* PictureSet::forItem(lcd::Item item) const {
     return p.isNull() ? nullptr : &p;
 }
 
+std::array<QPixmap, lcd::kItemCount> PictureSet::shrunk(double scale) const {
+    std::array<QPixmap, lcd::kItemCount> pixmaps;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].isNull()) continue;
+        const lcd::Rect& r = lcd::info(static_cast<lcd::Item>(i)).rect;
+        pixmaps[i] = QPixmap::fromImage(shrink(items_[i].toImage(), QPoint(r.left, r.top), scale));
+    }
+    return pixmaps;
+}
+
 const QPixmap* PictureSet::forItem(lcd::Item item, double scale) const {
-    if (scale == 1.0 || !renderer_) return forItem(item);
+    if (scale == 1.0 || (scale > 1.0 && !renderer_)) return forItem(item);
     auto found = std::find_if(drawn_.begin(), drawn_.end(), [scale](const auto& d) { return d.first == scale; });
     if (found == drawn_.end()) {
         if (drawn_.size() == kScalesKept) drawn_.erase(drawn_.begin());
-        Items images = renderer_(scale);
         std::array<QPixmap, lcd::kItemCount> pixmaps;
-        for (std::size_t i = 0; i < images.size(); ++i) pixmaps[i] = QPixmap::fromImage(std::move(images[i]));
+        if (scale < 1.0) {
+            pixmaps = shrunk(scale);
+        } else {
+            Items images = renderer_(scale);
+            for (std::size_t i = 0; i < images.size(); ++i) pixmaps[i] = QPixmap::fromImage(std::move(images[i]));
+        }
         drawn_.emplace_back(scale, std::move(pixmaps));
         found = drawn_.end() - 1;
     }

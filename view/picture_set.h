@@ -36,15 +36,19 @@ public:
     void setRenderer(Renderer renderer) { renderer_ = std::move(renderer); }
     // The picture of an item drawn at `scale`: the loaded one at 1, else the
     // renderer's. Without a renderer (a test's window) the loaded one, which
-    // the painter then stretches.
+    // the painter then stretches. Below 1 (full screen on a small screen)
+    // the loaded one made smaller with smoothing, renderer or not: drawn
+    // anew that small, the printed letters lose their strokes.
     const QPixmap* forItem(lcd::Item item, double scale) const;
     // The pictures' own scale for `scale`: what they are drawn at.
-    double pictureScale(double scale) const { return renderer_ ? scale : 1.0; }
+    double pictureScale(double scale) const { return renderer_ || scale < 1.0 ? scale : 1.0; }
     // A picture of the companion windows by component name ("Im_Piccina", "Im_Foto", "icon-64").
     QPixmap named(const std::string& component) const;
     const std::vector<std::string>& errors() const { return errors_; }
 
 private:
+    std::array<QPixmap, lcd::kItemCount> shrunk(double scale) const;
+
     std::array<QPixmap, lcd::kItemCount> items_;
     Renderer renderer_;
     // The last scales asked for other than 1, drawn: a window shows one at

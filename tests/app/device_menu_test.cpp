@@ -128,6 +128,26 @@ TEST(DeviceMenu, AHeldShortcutKeyRunsItsCommandOnce) {
     EXPECT_EQ(p.opener.calls.size(), 2u);
 }
 
+TEST(DeviceMenu, F4WhileTheManualStartedHereRunsBringsItForwardAndStartsAnotherOnlyOnceItEnded) {
+    Program p;
+    p.dir.write("Manual.EXE", "#!/bin/sh\n", true);
+    const std::string start = "start " + p.inDir("Manual.EXE") + " in " + p.dir.path();
+    // Each a press of its own, after the last one's release.
+    const auto f4 = [&p] {
+        p.key(Qt::Key_F4);
+        QTest::qWait(drivers::KeyRepeatFilter::kHoldBackMs * 3);
+    };
+    f4();
+    f4();
+    p.menu->PM_6Instruct->trigger();
+    EXPECT_EQ(p.opener.calls, (std::vector<std::string>{start, "forward 1", "forward 1"}));
+    p.opener.calls.clear();
+    p.opener.running.clear();  // its user closed it
+    f4();
+    f4();
+    EXPECT_EQ(p.opener.calls, (std::vector<std::string>{start, "forward 2"}));
+}
+
 TEST(DeviceMenu, MissingSideFilesChangeNothingInTheProgram) {
     Program p;
     QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Im_Front));

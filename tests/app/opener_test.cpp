@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drivers/opener.h"
 
+#include <QCoreApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <unistd.h>
+
+#include "drivers/come_forward.h"
 #include "support/recording_opener.h"
 
 using testing_support::RecordingOpener;
@@ -50,10 +57,34 @@ TEST(SideFiles, EachKindOfFileIsOpenedTheWayItsMenuCommandNeeds) {
         if (c.kind == Kind::Document) {
             drivers::openDocument(opener, c.gamePath);
         } else {
-            drivers::openProgram(opener, c.gamePath);
+            drivers::ProgramStarter(opener).open(c.gamePath);
         }
         const std::vector<std::string> expected =
             *c.expected ? std::vector<std::string>{expand(c.expected, dir.path())} : std::vector<std::string>{};
         EXPECT_EQ(opener.calls, expected);
     }
+}
+
+TEST(DesktopOpener, KnowsTheProgramItStartedUntilItEndsAndNeverTakesAnotherUnderItsIdForIt) {
+    ScratchCurrentDir dir;
+    dir.write("Manual.EXE", "#!/bin/sh\nexec sleep 30\n", true);
+    drivers::DesktopOpener opener;
+    const auto started = opener.startProgram(QString::fromStdString(dir.path() + "/Manual.EXE"), QDir::currentPath());
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(opener.bringForward(*started)) << "running, though not listening";
+    EXPECT_FALSE(opener.bringForward({started->pid, started->since + 1})) << "its id given to a later process";
+    ::kill(static_cast<pid_t>(started->pid), SIGKILL);
+    // Ended, whether still waiting to be reaped or gone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opener.bringForward(*started); }));
+    EXPECT_FALSE(opener.startProgram(QString::fromStdString(dir.path() + "/missing"), QDir::currentPath()));
+}
+
+TEST(ComeForward, TheProcessListeningUnderItsIdIsAskedAndNoOtherOne) {
+    int asked = 0;
+    const drivers::ComeForwardListener listener([&asked] { ++asked; });
+    EXPECT_TRUE(drivers::askToComeForward(QCoreApplication::applicationPid()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 1; }));
+    EXPECT_TRUE(drivers::askToComeForward(QCoreApplication::applicationPid()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 2; })) << "each request, not only the first";
+    EXPECT_FALSE(drivers::askToComeForward(::getppid())) << "nobody listens for the parent";
 }

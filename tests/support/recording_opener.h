@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,26 @@
 
 namespace testing_support {
 
+// A program started runs, under the ids 1, 2, ..., until a test takes it out
+// of `running`, as its user closing it.
 class RecordingOpener final : public drivers::Opener {
 public:
     void openUrl(const QUrl& url) override { calls.push_back("open " + url.toString().toStdString()); }
-    void startProgram(const QString& program, const QString& workingDirectory) override {
+    std::optional<Started> startProgram(const QString& program, const QString& workingDirectory) override {
         calls.push_back("start " + program.toStdString() + " in " + workingDirectory.toStdString());
+        running.insert(++lastPid_);
+        return Started{lastPid_, 0};
+    }
+    bool bringForward(const Started& program) override {
+        if (!running.count(program.pid)) return false;
+        calls.push_back("forward " + std::to_string(program.pid));
+        return true;
     }
     std::vector<std::string> calls;
+    std::set<qint64> running;
+
+private:
+    qint64 lastPid_ = 0;
 };
 
 // A fresh current directory for the side files, left again at the end.
