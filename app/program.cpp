@@ -16,6 +16,7 @@
 #include "app/form1.h"
 #include "app/message_box_sink.h"
 #include "app/splash_form.h"
+#include "app/window_keys.h"
 #include "art/item_pictures.h"
 #include "drivers/display_platform.h"
 #include "drivers/gamepad.h"
@@ -80,7 +81,8 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     // terminal, not worth an error box.
     frontend::SettingsFile options(frontend::userSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
                                    [](const std::string& message) { std::cerr << "kestrune: " << message << '\n'; });
-    frontend::InputBindings bindings({.key = drivers::qtKey, .padButton = drivers::padButton});
+    frontend::InputBindings bindings(
+        {.key = drivers::qtKey, .padButton = drivers::padButton, .windowKeys = windowKeys()});
     const frontend::Settings chosen = frontend::readSettings(options, bindings);
     form1.setBindings(bindings);
     form1.deviceWindow().setVolume(chosen.volume);

@@ -8,7 +8,8 @@
 namespace drivers {
 
 // The Qt key named `text` by Qt's portable names ("A", "Space", "F5"); one
-// key without modifiers, since the device has no use for a combination.
+// key without modifiers, since the device has no use for a combination, and
+// not a modifier key alone.
 std::optional<int> qtKey(std::string_view text);
 
 }  // namespace drivers

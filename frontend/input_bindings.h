@@ -57,6 +57,18 @@ public:
     struct Translators {
         InputTranslator key = {};
         InputTranslator padButton = {};
+        // The window's own keys (its menu's, full screen's), as the key
+        // translator's codes: they always do their own work, so an entry
+        // naming one is refused.
+        std::vector<int> windowKeys = {};
+    };
+
+    // An entry refused for naming an input that is not its own to take: its
+    // device key keeps the defaults of that source.
+    struct Refusal {
+        std::string_view deviceKey;
+        InputSource source;
+        std::string why;  // "Pause: Left is Left's key"
     };
 
     // The default inputs of every device key, through the translators.
@@ -65,19 +77,41 @@ public:
     // Binds the device key named `deviceKey` to the inputs named in `names`
     // in place of its inputs of that source. Returns the error text and
     // changes nothing when a name is not known or none is given.
+    //
+    // No input works two device keys, and the window's own keys are never
+    // taken. An entry is refused, and its device key keeps its defaults of
+    // that source, when it names a window key, or an input another device
+    // key has: by that key's own entry, or by default where that key has no
+    // entry or its entry was refused. Of two entries naming one input, the
+    // one earlier in the table keeps it. So the outcome does not depend on
+    // the order of the entries, and a swap (Left=A with GameA=Left) works.
     std::string bind(std::string_view deviceKey, InputSource source, std::span<const std::string> names);
 
+    // The entries refused so far: the keys', then the pad's, in table order.
+    const std::vector<Refusal>& refused() const { return refused_; }
+
     // The device's code for an input; game::kVkOther for an input bound to
-    // none, whose release still frees the key latch. An input bound twice
-    // works the first device key in table order.
+    // none, whose release still frees the key latch.
     int deviceKeyCode(Input input) const;
 
 private:
+    struct Entry {
+        std::vector<Input> inputs;
+        std::vector<std::string> names;  // as written, for the messages
+        bool refused = false;
+    };
+    static constexpr std::size_t kSources = 2;
+
     const InputTranslator& translator(InputSource source) const;
+    // Settles the entries against each other and the window keys.
+    void settle();
 
     Translators translators_;
-    // Per device key, in table order.
+    // Per device key in table order, per source.
+    std::vector<std::array<std::vector<Input>, kSources>> defaults_;
+    std::vector<std::array<std::optional<Entry>, kSources>> entries_;
     std::vector<std::vector<Input>> bound_;
+    std::vector<Refusal> refused_;
 };
 
 }  // namespace frontend

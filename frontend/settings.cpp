@@ -23,6 +23,10 @@ Settings readSettings(const SettingsFile& file, InputBindings& bindings) {
             if (!error.empty()) file.badEntry(g.group, name, error);
         }
     }
+    // Refused only once every entry is known: which one wins does not depend on their order.
+    for (const InputBindings::Refusal& refusal : bindings.refused())
+        for (const BindingGroup& g : kBindingGroups)
+            if (g.source == refusal.source) file.badEntry(g.group, refusal.deviceKey, refusal.why);
     return {valueOf<int>(file, kVolume), valueOf<int>(file, kZoom), valueOf<bool>(file, kPauseOnFocusLoss)};
 }
 

@@ -12,8 +12,9 @@
 
 namespace frontend_testing {
 
-inline constexpr std::array<std::string_view, 14> kKeys{"Left",  "Right", "A", "B",     "T", "R",  "Return",
-                                                        "Enter", "Space", "P", "Pause", "M", "F5", "Z"};
+inline constexpr std::array<std::string_view, 17> kKeys{"Left", "Right", "A",  "B",  "T",      "R",
+                                                        "Return", "Enter", "Space", "P", "Pause", "M",
+                                                        "F5", "Z", "F1", "Escape", "F11"};
 inline constexpr std::array<std::string_view, 8> kButtons{"a", "b", "x", "y", "start", "dpleft", "dpright", "back"};
 
 template <std::size_t N>
@@ -28,9 +29,11 @@ inline frontend::Input button(std::string_view name) {
     return {frontend::InputSource::PadButton, *placeIn(kButtons, name)};
 }
 
+// The window keeps F1, Escape and F11, as the program's window does.
 inline frontend::InputBindings::Translators fakeTranslators() {
     return {.key = [](std::string_view name) { return placeIn(kKeys, name); },
-            .padButton = [](std::string_view name) { return placeIn(kButtons, name); }};
+            .padButton = [](std::string_view name) { return placeIn(kButtons, name); },
+            .windowKeys = {key("F1").code, key("Escape").code, key("F11").code}};
 }
 
 }  // namespace frontend_testing

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of input bindings: the defaults of both sources through the
 // edges' translators, a binding that replaces one source's inputs of one
-// device key, bad bindings that change nothing, and which device key an input
-// bound twice works.
+// device key, bad bindings that change nothing, and entries refused for
+// taking the window's keys or another device key's input.
 #include "frontend/input_bindings.h"
 
 #include <gtest/gtest.h>
@@ -78,13 +78,59 @@ TEST(InputBindings, ABadBindingChangesNothingAndSaysWhatIsWrong) {
     }
 }
 
-TEST(InputBindings, AnInputBoundTwiceWorksTheFirstDeviceKeyInTableOrder) {
-    InputBindings bindings(fakeTranslators());
-    // Left comes before Mute in the table, whichever was bound last.
-    EXPECT_EQ(bindings.bind("Mute", InputSource::Key, std::vector<std::string>{"Left"}), "");
-    EXPECT_EQ(bindings.deviceKeyCode(key("Left")), game::kVkLeft);
-    EXPECT_EQ(bindings.bind("Left", InputSource::Key, std::vector<std::string>{"M"}), "");
-    EXPECT_EQ(bindings.deviceKeyCode(key("M")), game::kVkLeft);
+TEST(InputBindings, AnEntryTakingAWindowKeyOrAnotherDeviceKeysInputIsRefusedWholeAndKeepsItsDefaults) {
+    struct Binding {
+        const char* deviceKey;
+        InputSource source;
+        std::vector<std::string> names;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Binding> bindings;
+        std::vector<std::string> refused;
+        std::vector<std::pair<frontend::Input, int>> works;
+    };
+    const Case cases[] = {
+        {"another's default",
+         {{"Pause", InputSource::Key, {"Z", "Left"}}},
+         {"Pause: Left is bound to Left already"},
+         {{key("Left"), game::kVkLeft}, {key("P"), game::kVkPause}, {key("Z"), game::kVkOther}}},
+        {"another's default, from a key earlier in the table",
+         {{"Left", InputSource::Key, {"A"}}},
+         {"Left: A is bound to GameA already"},
+         {{key("A"), game::kVkGameA}, {key("Left"), game::kVkLeft}}},
+        {"the window's keys",
+         {{"Mute", InputSource::Key, {"Escape"}}, {"Time", InputSource::Key, {"F1"}}, {"Right", InputSource::Key, {"F11"}}},
+         {"Right: F11 is the window's own key", "Time: F1 is the window's own key", "Mute: Escape is the window's own key"},
+         {{key("Escape"), game::kVkOther}, {key("F1"), game::kVkOther}, {key("F11"), game::kVkOther},
+          {key("M"), game::kVkMute}, {key("T"), game::kVkTime}, {key("Right"), game::kVkRight}}},
+        {"two entries: the earlier in the table keeps it, whatever their order",
+         {{"Right", InputSource::Key, {"Z"}}, {"Left", InputSource::Key, {"Z"}}},
+         {"Right: Z is bound to Left already"},
+         {{key("Z"), game::kVkLeft}, {key("Right"), game::kVkRight}, {key("Left"), game::kVkOther}}},
+        {"a swap",
+         {{"Left", InputSource::Key, {"A"}}, {"GameA", InputSource::Key, {"Left"}}},
+         {},
+         {{key("A"), game::kVkLeft}, {key("Left"), game::kVkGameA}}},
+        {"a refusal gives back defaults that another entry took",
+         {{"Left", InputSource::Key, {"M"}}, {"Mute", InputSource::Key, {"F1"}}},
+         {"Left: M is bound to Mute already", "Mute: F1 is the window's own key"},
+         {{key("M"), game::kVkMute}, {key("Left"), game::kVkLeft}}},
+        {"pad buttons alike, the sources apart: y has the code of the key B",
+         {{"Time", InputSource::PadButton, {"a"}}, {"Mute", InputSource::PadButton, {"y"}},
+          {"Reset", InputSource::PadButton, {"b", "back"}}},
+         {"Time: a is bound to GameA already", "Reset: b is bound to GameB already"},
+         {{button("a"), game::kVkGameA}, {button("x"), game::kVkTime}, {button("y"), game::kVkMute},
+          {button("back"), game::kVkOther}, {key("B"), game::kVkGameB}}},
+    };
+    for (const Case& c : cases) {
+        InputBindings bindings(fakeTranslators());
+        for (const Binding& b : c.bindings) EXPECT_EQ(bindings.bind(b.deviceKey, b.source, b.names), "") << c.what;
+        std::vector<std::string> refused;
+        for (const auto& r : bindings.refused()) refused.push_back(r.why);
+        EXPECT_EQ(refused, c.refused) << c.what;
+        for (const auto& [input, code] : c.works) EXPECT_EQ(bindings.deviceKeyCode(input), code) << c.what << " " << input.code;
+    }
 }
 
 TEST(InputBindings, ASourceWithoutATranslatorHasNothingBound) {
