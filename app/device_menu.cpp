@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "app/text_window.h"
 #include "drivers/opener.h"
 
 namespace app {
@@ -29,7 +30,9 @@ DeviceMenu::DeviceMenu(QWidget& deviceWindow, QWidget& aboutForm, drivers::Opene
 }
 
 // The actions belong to the menu; the device window forgets them as they go.
-DeviceMenu::~DeviceMenu() = default;
+DeviceMenu::~DeviceMenu() {
+    for (auto& [path, window] : textWindows_) delete window;
+}
 
 QAction* DeviceMenu::command(const char* name, const char* caption, int key, void (DeviceMenu::*handler)()) {
     QAction* action = PM_Menu->addAction(QString::fromUtf8(caption));
@@ -82,8 +85,18 @@ void DeviceMenu::PM_1AboutClick() {
     aboutForm_.activateWindow();
 }
 
-void DeviceMenu::PM_3ReadmeClick() { drivers::openDocument(opener_, ".\\readme.txt"); }
-void DeviceMenu::PM_4WhatsnewClick() { drivers::openDocument(opener_, ".\\whatsnew.txt"); }
+void DeviceMenu::view(const std::string& gamePath) {
+    const auto path = drivers::openDocument(opener_, gamePath);
+    if (!path) return;
+    QPointer<TextWindow>& window = textWindows_[*path];
+    if (!window) window = new TextWindow(*path);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void DeviceMenu::PM_3ReadmeClick() { view(".\\readme.txt"); }
+void DeviceMenu::PM_4WhatsnewClick() { view(".\\whatsnew.txt"); }
 void DeviceMenu::PM_6InstructClick() { programs_.open(".\\Manual.EXE"); }
 
 // The event loop ends at once: nothing is stored, a game in progress is not scored.

@@ -4,12 +4,16 @@
 // manual program and Exit. Its shortcut keys work while the device window is
 // the active window, whether or not the menu is open.
 #include <QObject>
+#include <QPointer>
+#include <QString>
 
 #include "drivers/key_repeat_filter.h"
 #include "drivers/opener.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -18,6 +22,7 @@ class QWidget;
 
 namespace app {
 
+class TextWindow;
 
 class DeviceMenu final : public QObject {
 public:
@@ -53,6 +58,8 @@ protected:
 private:
     QAction* command(const char* name, const char* caption, int key, void (DeviceMenu::*handler)());
     QAction* separator(const char* name);
+    // Where no program opens it, the document is shown in a window of ours.
+    void view(const std::string& gamePath);
 
     QWidget& deviceWindow_;
     QWidget& aboutForm_;
@@ -63,6 +70,8 @@ private:
     // release/press pairs that Qt does not always flag as repeats, and each
     // press would run the command again.
     drivers::KeyRepeatFilter heldKeys_;
+    // Ours, one per file, by its path; each deletes itself when closed.
+    std::map<QString, QPointer<TextWindow>> textWindows_;
 };
 
 }  // namespace app

@@ -35,7 +35,7 @@ QFileInfo sideFile(const std::string& gamePath) {
 
 }  // namespace
 
-void DesktopOpener::openUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+bool DesktopOpener::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 std::optional<Opener::Started> DesktopOpener::startProgram(const QString& program, const QString& workingDirectory) {
     qint64 pid = 0;
@@ -52,9 +52,10 @@ bool DesktopOpener::bringForward(const Started& program) {
     return true;
 }
 
-void openDocument(Opener& opener, const std::string& gamePath) {
+std::optional<QString> openDocument(Opener& opener, const std::string& gamePath) {
     const QFileInfo file = sideFile(gamePath);
-    if (file.exists()) opener.openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    if (!file.exists() || opener.openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))) return std::nullopt;
+    return file.absoluteFilePath();
 }
 
 void ProgramStarter::open(const std::string& gamePath) {

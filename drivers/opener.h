@@ -22,8 +22,10 @@ public:
     };
 
     virtual ~Opener() = default;
-    // A link or a document, to the desktop's default handler.
-    virtual void openUrl(const QUrl& url) = 0;
+    // A link or a document, to the desktop's default handler: false when no
+    // handler could be started. A handler that starts and then fails (xdg-open
+    // that finds no program for the file) is not seen here.
+    virtual bool openUrl(const QUrl& url) = 0;
     // A program of ours, started on its own with no arguments; nothing when
     // it did not start, or ended at once.
     virtual std::optional<Started> startProgram(const QString& program, const QString& workingDirectory) = 0;
@@ -37,7 +39,7 @@ public:
 // shell. The programs started keep running after this one ends.
 class DesktopOpener final : public Opener {
 public:
-    void openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url) override;
     std::optional<Started> startProgram(const QString& program, const QString& workingDirectory) override;
     bool bringForward(const Started& program) override;
 };
@@ -46,8 +48,10 @@ public:
 // the current directory. A missing one opens nothing and reports nothing: the
 // program never depends on them.
 
-// A document goes to the default handler, even when marked executable.
-void openDocument(Opener& opener, const std::string& gamePath);
+// A document goes to the default handler, even when marked executable. Its
+// path when the handler could not be started, for the caller to show it
+// another way; nothing when it was, or when there is no such file.
+std::optional<QString> openDocument(Opener& opener, const std::string& gamePath);
 
 // Our side programs (the manual), one running copy of each: asked again
 // while the copy started here still runs, that copy comes to the front

@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "app/about_form.h"
 #include "app/form1.h"
@@ -109,6 +112,48 @@ TEST(DeviceMenu, FunctionKeysOnTheDeviceWindowOpenTheSideFiles) {
     EXPECT_EQ(p.opener.calls, (std::vector<std::string>{"open file://" + p.inDir("readme.txt"),
                                                         "open file://" + p.inDir("whatsnew.txt"),
                                                         "start " + p.inDir("Manual.EXE") + " in " + p.dir.path()}));
+}
+
+TEST(DeviceMenu, WhereNoProgramOpensTextTheSideFileIsShownInAWindowOfOursOneEachClosedByEsc) {
+    Program p;
+    p.opener.openFails = true;
+    // Windows line ends and a Windows code page letter (0xE9, e acute), as the game's files may have.
+    p.dir.write("readme.txt", "Kestrune\r\nCaf\xe9 rules\r\n");
+    p.dir.write("whatsnew.txt", "Version 2 \xc3\xa9t\xc3\xa9\n");
+    const auto shown = [] {
+        std::map<QString, QPlainTextEdit*> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "TextWindow" && w->isVisible()) windows[w->windowTitle()] = dynamic_cast<QPlainTextEdit*>(w);
+        return windows;
+    };
+    p.key(Qt::Key_F2);
+    EXPECT_EQ(p.opener.calls, std::vector<std::string>{"open file://" + p.inDir("readme.txt")}) << "tried first";
+    auto windows = shown();
+    ASSERT_EQ(windows.size(), 1u);
+    QPlainTextEdit* readme = windows.at("readme.txt");
+    EXPECT_EQ(readme->toPlainText(), QString::fromUtf8("Kestrune\nCaf\u00e9 rules\n"));
+    EXPECT_TRUE(readme->isReadOnly());
+    EXPECT_GE(readme->width(), 400);
+    EXPECT_GE(readme->height(), 300);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(readme));
+
+    p.activateDevice();
+    p.key(Qt::Key_F2);
+    p.key(Qt::Key_F3);
+    windows = shown();
+    EXPECT_EQ(windows.size(), 2u) << "the readme's window is reused";
+    EXPECT_EQ(windows.at("readme.txt"), readme);
+    ASSERT_TRUE(windows.count("whatsnew.txt"));
+    EXPECT_EQ(windows.at("whatsnew.txt")->toPlainText(), QString::fromUtf8("Version 2 \u00e9t\u00e9\n"));
+
+    // Esc closes the text window, not the program.
+    QPointer<QPlainTextEdit> whatsnew = windows.at("whatsnew.txt");
+    whatsnew->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(whatsnew));
+    QTest::keyClick(whatsnew, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !whatsnew; })) << "closed and gone";
+    EXPECT_TRUE(p.form->isVisible());
+    EXPECT_EQ(shown().size(), 1u);
 }
 
 TEST(DeviceMenu, AHeldShortcutKeyRunsItsCommandOnce) {

@@ -16,7 +16,10 @@ namespace testing_support {
 // of `running`, as its user closing it.
 class RecordingOpener final : public drivers::Opener {
 public:
-    void openUrl(const QUrl& url) override { calls.push_back("open " + url.toString().toStdString()); }
+    bool openUrl(const QUrl& url) override {
+        calls.push_back("open " + url.toString().toStdString());
+        return !openFails;
+    }
     std::optional<Started> startProgram(const QString& program, const QString& workingDirectory) override {
         calls.push_back("start " + program.toStdString() + " in " + workingDirectory.toStdString());
         running.insert(++lastPid_);
@@ -29,6 +32,8 @@ public:
     }
     std::vector<std::string> calls;
     std::set<qint64> running;
+    // As a desktop without a program that opens links and documents.
+    bool openFails = false;
 
 private:
     qint64 lastPid_ = 0;
