@@ -107,6 +107,14 @@ SplashForm::SplashForm(const QPixmap& picture, drivers::Opener& opener)
     }
 }
 
+void SplashForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // With no window manager to hand it the keyboard, the keys would go to
+    // whatever window the pointer is over: Return and Space would not reach
+    // PLAY. Qt gives the window the focus itself once it is mapped.
+    activateWindow();
+}
+
 void SplashForm::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     QCoreApplication::quit();

@@ -41,6 +41,7 @@ protected:
     // PLAY, the program would run on with no window: it ends instead. PLAY
     // only hides the window.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
