@@ -198,6 +198,21 @@ TEST(AuthorWindow, EscClosesItAndAboutShowsTheSameWindowAgain) {
     EXPECT_EQ(about.pos(), QPoint(0, 0)) << "its place kept";
 }
 
+TEST(SplashWindow, MinimisedItComesBackWhereAskedToAndStaysMinimisedElsewhere) {
+    for (bool comesBack : {true, false}) {
+        testing_support::RecordingOpener opener;
+        app::SplashForm splash(QPixmap(), opener);
+        splash.setComesBackWhenMinimised(comesBack);
+        splash.show();
+        splash.showMinimized();
+        ASSERT_TRUE(splash.isMinimized());
+        QTest::qWait(50);
+        EXPECT_EQ(splash.isMinimized(), !comesBack) << comesBack;
+        EXPECT_TRUE(splash.isVisible()) << comesBack;
+        EXPECT_EQ(splash.size(), QSize(246, 330)) << comesBack;
+    }
+}
+
 TEST(SplashWindow, ReturnOrSpacePressesPlayOncePerPress) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
         testing_support::RecordingOpener opener;
