@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QShortcut>
 
 #include <algorithm>
@@ -90,8 +91,18 @@ ManualWindow::ManualWindow(const view::PictureSet& pictures) {
 
 void ManualWindow::showEvent(QShowEvent* event) {
     QTextBrowser::showEvent(event);
-    // Shown, the window has its frame where the platform knows it beforehand.
-    if (!event->spontaneous()) fitToScreen(*this);
+    if (event->spontaneous()) return;
+    // Shown, the window has its frame where the platform knows it beforehand;
+    // an X11 window manager frames and places it a moment later, when it is
+    // fitted again. Moves after that are the user's own.
+    fitToScreen(*this);
+    settling_ = true;
+    QTimer::singleShot(1000, this, [this] { settling_ = false; });
+}
+
+void ManualWindow::moveEvent(QMoveEvent* event) {
+    QTextBrowser::moveEvent(event);
+    if (settling_) fitToScreen(*this);
 }
 
 void fitToScreen(QWidget& window) {

@@ -15,6 +15,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    bool settling_ = false;
 };
 
 // Makes the window no larger than the screen's free area (the desktop's
