@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about_form.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -101,6 +102,15 @@ AboutForm::AboutForm(const QPixmap& photo, QWidget* parent)
         parts_.push_back({value, pair.valuePlace, kTextPixels});
     }
     layOut(1.0);
+}
+
+void AboutForm::keyPressEvent(QKeyEvent* event) {
+    // Where no window manager draws its close box, Esc is the way to close it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AboutForm::setZoom(int percent) {

@@ -25,6 +25,9 @@ public:
     // letter `percent` / 100 times its design.
     void setZoom(int percent);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     struct Part {
         QWidget* widget;

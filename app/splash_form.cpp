@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "drivers/opener.h"
 #include "frontend/input_bindings.h"
@@ -105,6 +107,35 @@ SplashForm::SplashForm(const QPixmap& picture, drivers::Opener& opener)
         const QRect g = s->geometry();
         move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
     }
+    comesBack_ = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void SplashForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // With no window manager to hand it the keyboard, the keys would go to
+    // whatever window the pointer is over: Return and Space would not reach
+    // PLAY. Qt gives the window the focus itself once it is mapped.
+    activateWindow();
+    // Qt's own frame minimises the window through the window itself, which
+    // the widget is not told of.
+    if (!watchingState_) {
+        watchingState_ = true;
+        connect(windowHandle(), &QWindow::windowStateChanged, this, [this] { comeBackIfMinimised(); });
+    }
+}
+
+void SplashForm::comeBackIfMinimised() {
+    if (!comesBack_ || !(windowHandle()->windowStates() & Qt::WindowMinimized)) return;
+    // After the change is done with. Shown anew, the window is the
+    // compositor's to place and show as a new one. Wayland has no minimised
+    // state to report back, so Qt soon takes the window for a normal one
+    // again, still away.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) return;  // PLAY came first
+        hide();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+    });
 }
 
 void SplashForm::closeEvent(QCloseEvent* event) {

@@ -36,17 +36,28 @@ public:
     // The keys that press PLAY (the device's Return key: Return, Space).
     void setKeys(const frontend::InputBindings& keys) { keys_ = &keys; }
 
+    // Minimised, the window is shown anew at once. On by default under
+    // Wayland, where Qt's own frame offers Minimise whatever the window's
+    // hints and a compositor may list no minimised windows to bring it back
+    // from: the program would run on with no window and no way to it.
+    void setComesBackWhenMinimised(bool on) { comesBack_ = on; }
+
 protected:
     // Closed through the window manager (its close button, Alt+F4) before
     // PLAY, the program would run on with no window: it ends instead. PLAY
     // only hides the window.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void comeBackIfMinimised();
+
     drivers::Opener& opener_;
     QPushButton* play_ = nullptr;
     const frontend::InputBindings* keys_ = nullptr;
+    bool comesBack_ = false;
+    bool watchingState_ = false;
 };
 
 }  // namespace app

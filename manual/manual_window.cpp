@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "manual/manual_window.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
 #include <QShortcut>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -16,6 +21,8 @@
 
 namespace manual {
 namespace {
+
+constexpr QSize kDesignedSize(860, 720);
 
 // Details are enlarged so the segments can be told apart.
 constexpr int kDetailZoom = 2;
@@ -68,7 +75,8 @@ QImage manualPicture(const QString& name, const view::PictureSet& pictures, doub
 ManualWindow::ManualWindow(const view::PictureSet& pictures) {
     setObjectName("ManualWindow");
     setWindowTitle(QStringLiteral("Kestrune (Vorlanth) Simulator - Manual"));
-    resize(860, 720);
+    resize(kDesignedSize);
+    fitToScreen(*this);
     setOpenLinks(false);
     setFont(view::windowFont(15, false));
     document()->setDocumentMargin(24);
@@ -79,6 +87,39 @@ ManualWindow::ManualWindow(const view::PictureSet& pictures) {
     setHtml(manualHtml());
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void ManualWindow::showEvent(QShowEvent* event) {
+    QTextBrowser::showEvent(event);
+    if (event->spontaneous()) return;
+    // Shown, the window has its frame where the platform knows it beforehand;
+    // an X11 window manager frames and places it a moment later, when it is
+    // fitted again. Moves after that are the user's own.
+    fitToScreen(*this);
+    settling_ = true;
+    QTimer::singleShot(1000, this, [this] { settling_ = false; });
+}
+
+void ManualWindow::moveEvent(QMoveEvent* event) {
+    QTextBrowser::moveEvent(event);
+    if (settling_) fitToScreen(*this);
+}
+
+void fitToScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The frame is known once a window manager has framed the window; until
+    // then only the window itself is fitted.
+    const QRect frame = window.frameGeometry();
+    const QSize border = frame.size() - window.size();
+    const QSize size = window.size().boundedTo(area.size() - border);
+    window.resize(size);
+    QRect placed(frame.topLeft(), size + border);
+    // Moved back in, the window keeps as much of its place as it can.
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
+    if (placed.topLeft() != frame.topLeft()) window.move(placed.topLeft());
 }
 
 void bringToFront(QWidget& window) {

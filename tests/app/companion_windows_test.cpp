@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "app/about_form.h"
@@ -179,6 +180,37 @@ TEST(AuthorWindow, FollowsTheZoomWithItsPhotographDrawnAtTheZoomAndBack) {
     EXPECT_EQ(about.size(), QSize(275, 224));
     EXPECT_EQ(value->font().pixelSize(), 11);
     EXPECT_EQ(drawnAt, (std::vector<double>{2.0, 1.0}));
+}
+
+TEST(AuthorWindow, EscClosesItAndAboutShowsTheSameWindowAgain) {
+    QWidget device;
+    app::AboutForm about(QPixmap(252, 84), &device);
+    about.show();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_A, Qt::NoModifier}, std::pair{Qt::Key_Escape, Qt::ShiftModifier}}) {
+        QTest::keyClick(&about, key, modifiers);
+        EXPECT_TRUE(about.isVisible()) << key << " with " << modifiers;
+    }
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(about.findChild<QLabel*>("Im_Foto")) << "hidden, not destroyed";
+    about.show();
+    EXPECT_EQ(about.size(), QSize(275, 224));
+    EXPECT_EQ(about.pos(), QPoint(0, 0)) << "its place kept";
+}
+
+TEST(SplashWindow, MinimisedItComesBackWhereAskedToAndStaysMinimisedElsewhere) {
+    for (bool comesBack : {true, false}) {
+        testing_support::RecordingOpener opener;
+        app::SplashForm splash(QPixmap(), opener);
+        splash.setComesBackWhenMinimised(comesBack);
+        splash.show();
+        splash.showMinimized();
+        ASSERT_TRUE(splash.isMinimized());
+        QTest::qWait(50);
+        EXPECT_EQ(splash.isMinimized(), !comesBack) << comesBack;
+        EXPECT_TRUE(splash.isVisible()) << comesBack;
+        EXPECT_EQ(splash.size(), QSize(246, 330)) << comesBack;
+    }
 }
 
 TEST(SplashWindow, ReturnOrSpacePressesPlayOncePerPress) {

@@ -234,9 +234,14 @@ TEST(DeviceMenu, TheKeysDoNothingWhileAnotherWindowIsActive) {
     p.menu->PM_1AboutClick();
     ASSERT_TRUE(QTest::qWaitForWindowActive(p.about.get()));
     QTest::keyClick(p.about.get(), Qt::Key_F2);
-    QTest::keyClick(p.about.get(), Qt::Key_Escape);
     EXPECT_TRUE(p.opener.calls.empty());
     EXPECT_TRUE(p.about->isVisible());
+    // Esc there is the author window's own: it closes that window, and the
+    // menu's Exit does not run.
+    QTimer::singleShot(0, [&] { QTest::keyClick(p.about.get(), Qt::Key_Escape); });
+    QTimer::singleShot(200, [&] { QCoreApplication::exit(7); });
+    EXPECT_EQ(QApplication::exec(), 7) << "Esc ended the program";
+    EXPECT_FALSE(p.about->isVisible());
 }
 
 TEST(DeviceMenu, EscEndsTheEventLoopAtOnceDuringAGameAndStoresNoScore) {

@@ -4,7 +4,8 @@
 # chosen by the program itself: the compositor places the windows, input is
 # in window coordinates, and a drag is the compositor's interactive move.
 # PLAY shows the closed case, a click in its middle opens it, GAME A starts a
-# game, and a drag moves the device by the dragged amount.
+# game, and a drag moves the device by the dragged amount. The splash,
+# minimised through Qt's frame, comes back.
 # Usage: wayland_test.sh <runtime-dir>
 source "$(dirname "$0")/lib.sh"
 runtime=$1
@@ -27,6 +28,10 @@ windows_become() {
 
 # The splash: its 246 x 330 inside Qt's own frame on Wayland (3 px, a title bar).
 windows_become 252 363 || e2e_fail "splash is $w x $h: $(cat "$E2E_TMP/program.log")"
+# That frame offers Minimise whatever the window asks, and weston keeps no
+# list of minimised windows: the splash, the only way on, comes back.
+e2e_click $((x + 189)) $((y + 15))      # Minimise
+windows_become 252 363 || e2e_fail "minimised, the splash stayed away ($w x $h)"
 cx=$((x + 3)) cy=$((y + h - 3 - 330))
 e2e_click $((cx + 122)) $((cy + 308))   # PLAY
 windows_become 386 416 || e2e_fail "after PLAY $w x $h, expected the closed case alone"
