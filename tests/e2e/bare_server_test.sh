@@ -32,11 +32,7 @@ e2e_key F1
 about=$(e2e_wait_window '^About the author\.\.\.$')
 focus_becomes "$about" 5 || e2e_fail "the author window did not take the keyboard"
 e2e_key Escape
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^About the author\.\.\.$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '^About the author\.\.\.$' >/dev/null 2>&1 && e2e_fail "Esc left the author window open"
+e2e_wait_gone '^About the author\.\.\.$' || e2e_fail "Esc left the author window open"
 e2e_wait_exit 1 && e2e_fail "Esc on the author window ended the program (status $E2E_EXIT_STATUS)"
 xdotool search --onlyvisible --name '^Kestrune \(Vorlanth\) Simulator 1\.00' >/dev/null || e2e_fail "the device window went"
 echo "bare server e2e: ok"

@@ -87,6 +87,16 @@ e2e_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}'
 }
 
+# Waits up to 5 s for every visible window titled like the pattern $1 to go;
+# false while one is still shown.
+e2e_wait_gone() {
+  local i
+  for i in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
 # The size of window $1, "WxH".
 e2e_window_size() { e2e_geometry "$1" | awk '{print $3 "x" $4}'; }
 # Waits up to 10 s for window $1 to take size $2 (a sanitized build draws a

@@ -19,10 +19,6 @@ text=$(e2e_wait_window '^readme\.txt$')
 read -r _ _ w h < <(e2e_geometry "$text")
 ((w >= 400 && h >= 300)) || e2e_fail "the readme's window is ${w}x$h"
 e2e_key Escape
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^readme\.txt$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name '^readme\.txt$' >/dev/null 2>&1 && e2e_fail "Esc did not close the readme's window"
+e2e_wait_gone '^readme\.txt$' || e2e_fail "Esc did not close the readme's window"
 kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || e2e_fail "Esc in the readme's window ended the program"
 echo "text fallback e2e: ok"
