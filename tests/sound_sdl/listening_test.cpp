@@ -48,7 +48,7 @@ TEST_F(Listening, SwitchingMissCutsOffWhatItPlaysAndStartsTheNewFileFromItsStart
     sound::openAtStartUp(ch());
     errors.texts.clear();  // the beeps are missing
     sound::switchMissSound(ch(), sound::kMissWav);
-    hear(30);
+    hearMore();
     sound::switchMissSound(ch(), sound::kMiss2Wav);
     waitUntilSilent();
     const Pieces heard = rampPieces(listen());

@@ -38,6 +38,20 @@ void MixerRig::sound(const std::string& name, const std::string& bytes) { writeF
 
 void MixerRig::hear(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+void MixerRig::hearMore() {
+    const auto written = [this] {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(dir / "mixed.raw", error);
+        return error ? 0 : size;
+    };
+    const auto before = written();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (written() == before) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "nothing was mixed";
+        hear(1);
+    }
+}
+
 void MixerRig::waitUntilSilent() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     for (;;) {

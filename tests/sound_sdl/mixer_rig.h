@@ -28,6 +28,9 @@ public:
     void sound(const std::string& name, const std::string& bytes);
     void waitUntilSilent();
     static void hear(int ms);
+    // Waits until the device has written something more of what it mixed: a
+    // busy machine may hold the mixing thread back longer than any fixed pause.
+    void hearMore();
     // Closes the channels and the device, and returns what was mixed.
     std::vector<std::int16_t> listen();
 
