@@ -23,6 +23,20 @@ std::string shown(const Items& items) {
     return out;
 }
 
+// A zoom of 300 written into each file: the text it gives, which reads 300 back.
+struct ZoomEdit {
+    const char* before;
+    const char* after;
+};
+template <std::size_t N>
+void expectZoomEdits(const ZoomEdit (&cases)[N]) {
+    for (const ZoomEdit& c : cases) {
+        const std::string after = IniText(c.before).withEntry("View", "Zoom", "300");
+        EXPECT_EQ(after, c.after) << c.before;
+        EXPECT_EQ(shown(IniText(after).items("View", "Zoom")), "<300>") << c.before;
+    }
+}
+
 }  // namespace
 
 TEST(IniText, EntriesAreReadAsQtsReaderReadThem) {
@@ -90,11 +104,7 @@ TEST(IniText, BinaryOrUtf16OrUtf32TextIsNoTextAndAnOpenHeaderIsDamage) {
 }
 
 TEST(IniText, AnEditChangesOneValueOrAddsOneLineAndKeepsEveryOtherByte) {
-    struct Case {
-        const char* before;
-        const char* after;
-    };
-    const Case cases[] = {
+    const ZoomEdit cases[] = {
         {"", "[View]\nZoom=300\n"},
         {"\xEF\xBB\xBF", "\xEF\xBB\xBF[View]\nZoom=300\n"},
         {"[Sound]\nVolume=20", "[Sound]\nVolume=20\n\n[View]\nZoom=300\n"},
@@ -114,29 +124,17 @@ TEST(IniText, AnEditChangesOneValueOrAddsOneLineAndKeepsEveryOtherByte) {
         {"[View]\rOther=1", "[View]\rOther=1\rZoom=300\r"},
         {"\xEF\xBB\xBF[View]\nZoom=150\n", "\xEF\xBB\xBF[View]\nZoom=300\n"},
     };
-    for (const Case& c : cases) {
-        const std::string after = IniText(c.before).withEntry("View", "Zoom", "300");
-        EXPECT_EQ(after, c.after) << c.before;
-        EXPECT_EQ(shown(IniText(after).items("View", "Zoom")), "<300>") << c.before;
-    }
+    expectZoomEdits(cases);
 }
 
 // Two Zoom lines, or [View] twice: the reader took the last and the editor
 // changed the first, so the zoom chosen was lost at the next start.
 TEST(IniText, TheEntryEditedIsTheOneRead) {
-    struct Case {
-        const char* before;
-        const char* after;
-    };
-    const Case cases[] = {
+    const ZoomEdit cases[] = {
         {"[View]\nZoom=150\nZoom=200\n", "[View]\nZoom=150\nZoom=300\n"},
         {"[View]\nZoom=150\n[Sound]\nVolume=5\n[View]\nZoom=200\n", "[View]\nZoom=150\n[Sound]\nVolume=5\n[View]\nZoom=300\n"},
         {"[View]\nZoom=150\n[View]\nOther=1\n", "[View]\nZoom=300\n[View]\nOther=1\n"},
         {"[View]\nOther=1\n[Sound]\n[View]\nThird=1\n[Keys]\n", "[View]\nOther=1\n[Sound]\n[View]\nThird=1\nZoom=300\n[Keys]\n"},
     };
-    for (const Case& c : cases) {
-        const std::string after = IniText(c.before).withEntry("View", "Zoom", "300");
-        EXPECT_EQ(after, c.after) << c.before;
-        EXPECT_EQ(shown(IniText(after).items("View", "Zoom")), "<300>") << c.before;
-    }
+    expectZoomEdits(cases);
 }
