@@ -2,6 +2,9 @@
 # Helpers for end-to-end tests of the real program in a real X server (Xvfb).
 # Source it; call e2e_start_xvfb first. Everything started is ended on exit.
 set -euo pipefail
+# A failure inside $(...) ends the test too, not only the substitution: a
+# helper whose window never came must not hand an empty id on.
+shopt -s inherit_errexit
 
 E2E_TMP=$(mktemp -d)
 # Started processes are listed in a file: some are started from subshells.
@@ -73,7 +76,8 @@ e2e_wait_exit() {
 # Waits until a window whose name matches the regular expression is mapped; prints its id.
 e2e_wait_window() {
   local pattern=$1 i id
-  for i in $(seq 100); do
+  # 30 s: a loaded machine (a CI run, two tests at once) can take seconds.
+  for i in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -84,6 +88,8 @@ e2e_wait_window() {
 
 # Window place: prints "x y width height".
 e2e_geometry() {
+  # Without an id, xwininfo would wait for a click on a window.
+  [ -n "$1" ] || e2e_fail "no window to measure"
   xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}'
 }
 
@@ -194,14 +200,34 @@ e2e_open_device() {
 # A window manager (openbox) on the X server: the compositor's interactive
 # move, placement rules and close buttons, as on most X11 desktops.
 e2e_start_openbox() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
   e2e_started $!
-  local i
-  for i in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
+  local i probe seen
+  for i in $(seq 400); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
     sleep 0.05
   done
-  e2e_fail "openbox did not start"
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start"; }
+  # It names itself before it is done starting, and a window mapped in that
+  # moment can stay unmapped for good: the test's own windows come once a
+  # probe window of ours has been mapped, a new probe each few seconds.
+  for i in $(seq 6); do
+    xmessage -name e2e-wm-probe -title e2e-wm-probe ready >/dev/null 2>&1 &
+    probe=$!
+    e2e_started $probe
+    seen=false
+    for _ in $(seq 50); do
+      if xdotool search --onlyvisible --name '^e2e-wm-probe$' >/dev/null 2>&1; then
+        seen=true
+        break
+      fi
+      sleep 0.1
+    done
+    kill $probe 2>/dev/null || true
+    e2e_wait_gone '^e2e-wm-probe$' || true
+    $seen && return 0
+  done
+  e2e_fail "openbox maps no window"
 }
 
 # A Wayland compositor (weston) in a window of the X server, 1280 x 800 at
