@@ -3,34 +3,18 @@
 
 #include <cstdlib>
 #include <exception>
-#include <optional>
 #include <variant>
 
 #include "store/durable_file.h"
-#include "store/reading_rule.h"
 #include "store/reg_file.h"
+#include "store/reg_text.h"
 #include "store/text_encoding.h"
 
 namespace store {
 
 namespace {
 
-// A section names a sub-key; the game's empty section is the key itself.
-std::string keyPathFor(const std::string& section) {
-    return section.empty() ? std::string(kKeyPath) : std::string(kKeyPath) + "\\" + section;
-}
-
 std::string quotedName(const char* text, const std::string& name) { return std::string(text) + " for '" + name + "'"; }
-
-bool isText(const regfile::Value& value) { return value.type == regfile::kSz || value.type == regfile::kExpandSz; }
-
-// The number stored under `name` as a read would take it; nothing for a
-// value that is absent, not text, or no number, which a write replaces.
-std::optional<int> storedNumber(std::string_view text, std::string_view keyPath, const std::string& name) {
-    const auto value = regfile::findValue(text, keyPath, name);
-    if (!value || !isText(*value)) return std::nullopt;
-    return textToInteger(regfile::textOf(*value));
-}
 
 }  // namespace
 
@@ -71,13 +55,7 @@ int RegFileStore::ReadInteger(const std::string& section, const std::string& nam
             case ReadStatus::CannotRead: errors_.report(quotedName("Failed to get data", name)); return def;
             case ReadStatus::Read: break;
         }
-        const auto value = regfile::findValue(decodeText(std::move(bytes)).text, keyPathFor(section), name);
-        if (!value || value->data.empty()) return def;
-        if (!isText(*value)) {
-            errors_.report(quotedName("Invalid data type", name));
-            return def;
-        }
-        return textToInteger(regfile::textOf(*value)).value_or(def);
+        return regtext::readInteger(decodeText(std::move(bytes)).text, section, name, def, errors_);
     } catch (const std::exception&) {
         errors_.report(quotedName("Failed to get data", name));
         return def;
@@ -102,9 +80,9 @@ int RegFileStore::WriteInteger(const std::string& section, const std::string& na
             return value;
         }
         auto decoded = decodeText(*bytes);
-        const auto keyPath = keyPathFor(section);
-        if (const auto stored = storedNumber(decoded.text, keyPath, name); stored && *stored >= value) return *stored;
-        decoded.text = regfile::setString(decoded.text, keyPath, name, std::to_string(value));
+        auto offer = regtext::offerBest(decoded.text, section, name, value);
+        if (!offer.text) return offer.best;
+        decoded.text = std::move(*offer.text);
         if (!locked.replace(encodeText(decoded))) errors_.report(quotedName("Failed to set data", name));
         return value;
     } catch (const std::exception&) {
