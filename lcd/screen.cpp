@@ -32,6 +32,17 @@ void Screen::setSlotGlyph(int p, std::optional<int> digit) {
     changed(NumPos(p));
 }
 
+std::optional<Item> Screen::pictureOf(Item item) const {
+    if (!visible(item)) return std::nullopt;
+    for (int p : kDigitSlots) {
+        if (item != NumPos(p)) continue;
+        // A slot draws the glyph it was given, or nothing at all.
+        if (auto digit = slotGlyph(p)) return Num(*digit);
+        return std::nullopt;
+    }
+    return item;
+}
+
 std::string Screen::digits() const {
     std::string out;
     for (int p : kDigitSlots) {

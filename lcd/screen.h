@@ -38,6 +38,10 @@ public:
     // picture: a visible slot with no picture draws nothing.
     std::optional<int> slotGlyph(int p) const;
     void setSlotGlyph(int p, std::optional<int> digit);
+    // The item whose picture a visible item shows: its own, or a slot's
+    // glyph; nothing for a hidden item or a slot with no picture. Every
+    // shell draws through this.
+    std::optional<Item> pictureOf(Item item) const;
 
     void setListener(ScreenListener* listener) { listener_ = listener; }
 

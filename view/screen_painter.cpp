@@ -2,19 +2,8 @@
 #include "view/screen_painter.h"
 
 #include "lcd/scale.h"
-#include "lcd/tables.h"
 
 namespace view {
-namespace {
-
-int slotNumber(lcd::Item item) {
-    for (int p : lcd::kDigitSlots) {
-        if (item == lcd::NumPos(p)) return p;
-    }
-    return 0;
-}
-
-}  // namespace
 
 QImage paintDevice(const lcd::Screen& screen, const PictureSet& pictures, double scale) {
     QImage image(lcd::scaled(lcd::kOpenedWidth, scale), lcd::scaled(lcd::kHeight, scale), QImage::Format_RGB32);
@@ -28,16 +17,11 @@ void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet&
                  const ViewGeometry& geometry) {
     for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
         const auto item = static_cast<lcd::Item>(i);
-        if (!screen.visible(item)) continue;
+        const auto shown = screen.pictureOf(item);
+        if (!shown) continue;
         const QRect rect = deviceRect(geometry, lcd::info(item).rect);
         if (!area.intersects(rect)) continue;
-        const QPixmap* picture = nullptr;
-        if (const int slot = slotNumber(item)) {
-            // A slot draws the glyph it was given, or nothing at all.
-            if (auto digit = screen.slotGlyph(slot)) picture = pictures.forItem(lcd::Num(*digit), geometry.scale);
-        } else {
-            picture = pictures.forItem(item, geometry.scale);
-        }
+        const QPixmap* picture = pictures.forItem(*shown, geometry.scale);
         if (!picture) continue;
         painter.save();
         painter.setClipRect(rect);

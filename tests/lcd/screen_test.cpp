@@ -141,6 +141,20 @@ TEST(NumberRendering, AssignsPicturesOnlyAndDoesNotShowAHiddenSlot) {
     EXPECT_EQ(s.slotGlyph(2), 1);
 }
 
+TEST(PictureOf, AnItemShowsItsOwnPictureASlotItsGlyphAndHiddenNothing) {
+    Screen s;
+    s.show(Item::Im_Boat3);
+    s.show(NumPos(1));
+    s.show(NumPos(2));
+    s.setSlotGlyph(2, 7);
+    s.setSlotGlyph(3, 4);  // given a glyph but hidden
+    EXPECT_EQ(s.pictureOf(Item::Im_Boat3), Item::Im_Boat3);
+    EXPECT_EQ(s.pictureOf(Item::Im_Shark2), std::nullopt);
+    EXPECT_EQ(s.pictureOf(NumPos(1)), std::nullopt) << "a blank slot draws nothing";
+    EXPECT_EQ(s.pictureOf(NumPos(2)), Num(7));
+    EXPECT_EQ(s.pictureOf(NumPos(3)), std::nullopt);
+}
+
 TEST(ChangeReport, NamesEachItemWhoseLookChangedAndNothingElse) {
     Screen s;
     ChangeLog log;
