@@ -218,6 +218,14 @@ bool isArrow(int key) { return key == game::kVkLeft || key == game::kVkRight; }
 
 }  // namespace
 
+std::optional<int> keyOfButton(Item item) {
+    if (item == Item::Puls_Left) return game::kVkLeft;
+    if (item == Item::Puls_Right) return game::kVkRight;
+    for (const KeyButton& b : kKeyButtons)
+        if (b.item == item) return b.key;
+    return std::nullopt;
+}
+
 bool DeviceWindow::opened() const { return !device_.screen.visible(Item::Im_Front); }
 
 void DeviceWindow::arrowDown(int key) {

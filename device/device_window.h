@@ -35,6 +35,9 @@ struct Hint {
 };
 // The cursor and hint of an item; plain arrow and no hint for most.
 Hint hintOf(lcd::Item item);
+// The key (game/input.h) that works a drawn button as a press of it does:
+// a screen with several fingers on it presses the further buttons by their keys.
+std::optional<int> keyOfButton(lcd::Item item);
 
 class DeviceWindow {
 public:

@@ -17,8 +17,8 @@ struct Variant {
 };
 
 constexpr Variant kVariants[] = {
-    {Mode::GameA, &GameState::HiscoreA, "HiScoreA"},
-    {Mode::GameB, &GameState::HiscoreB, "HiScoreB"},
+    {Mode::GameA, &GameState::HiscoreA, kBestNames[0]},
+    {Mode::GameB, &GameState::HiscoreB, kBestNames[1]},
 };
 
 void moveShark(Device& d, int to) {

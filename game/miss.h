@@ -5,6 +5,9 @@
 
 namespace game {
 
+// The names the best scores are stored under, Game A's then Game B's.
+inline constexpr const char* kBestNames[] = {"HiScoreA", "HiScoreB"};
+
 // One step of the shark's chase toward the person in the water; at the right
 // shore it hands over to Timer_Miss3.
 void Timer_Miss1Timer(Device& d);

@@ -14,6 +14,9 @@ inline constexpr const char* kBeep5Wav = ".\\SOUND\\BEEP5.WAV";
 inline constexpr const char* kMissWav = ".\\SOUND\\MISS.WAV";
 inline constexpr const char* kMiss2Wav = ".\\SOUND\\MISS2.WAV";
 inline constexpr const char* kChanceWav = ".\\SOUND\\CHANCE.WAV";
+// Every file a channel is ever given.
+inline constexpr const char* kSoundFiles[] = {kBeep2Wav, kBeep3Wav, kBeep4Wav, kBeep5Wav,
+                                              kMissWav,  kMiss2Wav, kChanceWav};
 
 struct Channels {
     Channels(Backend& backend, platform::ErrorSink& errors) : backend_(backend), errors_(errors) {}
