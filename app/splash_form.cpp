@@ -62,7 +62,7 @@ SplashForm::SplashForm(const QPixmap& picture, drivers::Opener& opener)
     // A fixed frame with a caption and no box of any kind: PLAY is the only way on.
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), opener_(opener) {
     setObjectName("SplashForm");
-    setWindowTitle(QStringLiteral("About Kestrune..."));
+    setWindowTitle(QString::fromUtf8(frontend::kSplashCaption));
     setFixedSize(246, 330);
     setAutoFillBackground(true);
     colour(this, QPalette::Window, Qt::black);
@@ -72,8 +72,8 @@ SplashForm::SplashForm(const QPixmap& picture, drivers::Opener& opener)
     piccina->setGeometry(24, 56, 198, 170);
     piccina->setPixmap(picture);
 
-    label(this, "La_Title", QStringLiteral("Kestrune (Vorlanth) Simulator"), {25, 16, 196, 15}, 12, true);
-    label(this, "La_Version", QStringLiteral("Version 1.02"), {53, 32, 140, 15}, 12, true);
+    label(this, "La_Title", QString::fromUtf8(frontend::kSplashTitle), {25, 16, 196, 15}, 12, true);
+    label(this, "La_Version", QString::fromUtf8(frontend::kVersionLine), {53, 32, 140, 15}, 12, true);
     label(this, "La_Released", QString::fromUtf8(kReleasedLine), {12, 232, 223, 14}, 11, false);
 
     auto link = [this](const char* name, const char* target, QRect place, void (SplashForm::*click)()) {

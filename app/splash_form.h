@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "frontend/splash_texts.h"
+
 class QPushButton;
 
 namespace drivers {
@@ -17,9 +19,9 @@ class InputBindings;
 
 namespace app {
 
-inline constexpr const char* kMailLink = "mailto:kestrune@example.org";
-inline constexpr const char* kWebLink = "https://kestrune.example.org/";
-inline constexpr const char* kReleasedLine = "Released in 2026 by the Kestrune team";
+using frontend::kMailLink;
+using frontend::kReleasedLine;
+using frontend::kWebLink;
 
 class SplashForm final : public QWidget {
 public:

@@ -5,6 +5,20 @@
 
 namespace manual {
 
+QString manualStyleSheet() {
+    return QStringLiteral(R"CSS(
+body { color: #1d1b1c; }
+h1 { color: #b4531f; font-size: 26px; }
+h2 { color: #2a3246; font-size: 20px; margin-top: 18px; }
+h3 { color: #2a3246; font-size: 16px; }
+p.lead { font-size: 16px; color: #555; }
+p.picture { margin-top: 10px; }
+p.caption { color: #555; font-style: italic; margin-bottom: 12px; }
+th { background-color: #e8e2d6; text-align: left; }
+td, th { border: 1px solid #bbb; }
+)CSS");
+}
+
 QString manualHtml() {
     return QStringLiteral(R"HTML(
 <h1>Kestrune (Vorlanth) Simulator</h1>

@@ -8,6 +8,8 @@
 namespace manual {
 
 QString manualHtml();
+// The look of the text, wherever it is shown.
+QString manualStyleSheet();
 // Every picture name the text refers to, so none is left blank.
 QStringList pictureNames();
 

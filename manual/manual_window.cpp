@@ -44,18 +44,6 @@ QImage detail(const lcd::Screen& screen, lcd::Item part, const view::PictureSet&
     return image;
 }
 
-const char kStyle[] = R"CSS(
-body { color: #1d1b1c; }
-h1 { color: #b4531f; font-size: 26px; }
-h2 { color: #2a3246; font-size: 20px; margin-top: 18px; }
-h3 { color: #2a3246; font-size: 16px; }
-p.lead { font-size: 16px; color: #555; }
-p.picture { margin-top: 10px; }
-p.caption { color: #555; font-style: italic; margin-bottom: 12px; }
-th { background-color: #e8e2d6; text-align: left; }
-td, th { border: 1px solid #bbb; }
-)CSS";
-
 }  // namespace
 
 QImage manualPicture(const QString& name, const view::PictureSet& pictures, double ratio) {
@@ -80,7 +68,7 @@ ManualWindow::ManualWindow(const view::PictureSet& pictures) {
     setOpenLinks(false);
     setFont(view::windowFont(15, false));
     document()->setDocumentMargin(24);
-    document()->setDefaultStyleSheet(QString::fromUtf8(kStyle));
+    document()->setDefaultStyleSheet(manualStyleSheet());
     for (const QString& name : pictureNames()) {
         document()->addResource(QTextDocument::ImageResource, QUrl(name), manualPicture(name, pictures, devicePixelRatioF()));
     }
