@@ -7,6 +7,7 @@
 #              benchmarks and the fuzz targets are left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/packages.sh
 
 program_only=false
 if [ "${1:-}" = --program ]; then
@@ -22,13 +23,13 @@ packages=(
   fonts-liberation
 )
 # The tests, benchmarks and fuzz targets, the desktops the window tests run
-# under, the browser's compiler (the portable layers are compiled with it),
-# and building and checking the Debian package.
+# under, the browser's compiler and the browser the site is tested in, and
+# building and checking the Debian package.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick weston openbox
   clang libclang-rt-14-dev
-  emscripten
+  emscripten binaryen nodejs chromium
   desktop-file-utils appstream man-db
   build-essential debhelper dpkg-dev fakeroot lintian
 )
@@ -38,17 +39,7 @@ else
   packages+=("${test_packages[@]}")
   parts=(-DKESTRUNE_TESTS=ON -DKESTRUNE_FUZZ=ON)
 fi
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+install_packages "${packages[@]}"
 
 build=${1:-build}
 # The parts are named every time: a build folder keeps what it was last told.

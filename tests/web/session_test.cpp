@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/core/session.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+class FakePage final : public web::Page {
+public:
+    std::map<int, std::string> opened;
+    std::vector<int> played;
+    std::vector<std::string> errors;
+    std::vector<std::pair<std::string, int>> bests;
+    std::map<std::string, std::string> missing;  // path: why
+    bool noSound = false;
+    int pauses = 0;
+
+    std::optional<std::string> openSound(int slot, const std::string& path) override {
+        if (noSound) return "No sound device";
+        if (missing.contains(path)) return path + ": " + missing[path];
+        opened[slot] = path;
+        return std::nullopt;
+    }
+    void closeSound(int slot) override { opened.erase(slot); }
+    void playSound(int slot) override { played.push_back(slot); }
+    void stopSound(int) override {}
+    void pauseSounds() override { ++pauses; }
+    void resumeSounds() override { --pauses; }
+    void setVolume(int) override {}
+    bool soundUnavailable() const override { return noSound; }
+    void keepBest(const std::string& name, int value) override { bests.emplace_back(name, value); }
+    void showError(const std::string& text) override { errors.push_back(text); }
+};
+
+// A page with the device opened at 1:1 in a 766 x 416 view, its clock in the test's hands.
+class SessionTest : public ::testing::Test {
+protected:
+    explicit SessionTest(std::string scores = "") : session(page, std::move(scores), 1000.0) {}
+    void SetUp() override {
+        session.setView(766, 416, 1.0);
+        at(session.start(now));
+        at(session.play(now));
+        click(100, 200);  // the closed case opens
+    }
+    // Runs the page's alarm at each deadline up to `ms` from now.
+    void advance(double ms) {
+        const double until = now + ms;
+        while (deadline >= 0 && deadline <= until) {
+            now = deadline;
+            at(session.alarm(now));
+        }
+        now = until;
+    }
+    void at(double next) { deadline = next; }
+    void click(double x, double y) {
+        at(session.pointerDown(now, 1, x, y, 0));
+        at(session.pointerUp(now, 1, x, y, 0, false));
+    }
+    void key(const char* name, bool down) { at(session.key(now, name, down)); }
+    bool lit(const std::string& name) const { return (" " + session.screenText()).find(" " + name + " ") != std::string::npos; }
+    // Opened, the device shows every segment lit; a game shows its own mark only.
+    bool playing(const char* mode, const char* other) const { return lit(mode) && !lit(other); }
+    bool drawn(lcd::Item item) const {
+        const auto list = session.drawList();
+        for (std::size_t i = 0; i < list.size(); i += 5)
+            if (list[i] == lcd::index(item)) return true;
+        return false;
+    }
+
+    FakePage page;
+    web::Session session;
+    double now = 1000.0;
+    double deadline = -1;
+};
+
+TEST_F(SessionTest, TheDeviceOpensOnTheFiveChannelsAndTheAlarmRunsTheGamesTimetable) {
+    EXPECT_EQ(page.opened, (std::map<int, std::string>{{0, "SOUND/BEEP2.WAV"},
+                                                      {1, "SOUND/BEEP3.WAV"},
+                                                      {2, "SOUND/BEEP4.WAV"},
+                                                      {3, "SOUND/BEEP5.WAV"},
+                                                      {4, "SOUND/MISS.WAV"}}));
+    EXPECT_EQ(session.clientWidth(), lcd::kOpenedWidth);
+    EXPECT_TRUE(session.takeChanged());
+    EXPECT_FALSE(session.takeChanged()) << "told once";
+    key("A", true);
+    key("A", false);
+    ASSERT_TRUE(playing("Im_GameA", "Im_GameB")) << session.screenText();
+    ASSERT_GE(deadline, now) << "a running game has a timer due";
+    const std::string start = session.screenText();
+    advance(3000);
+    EXPECT_NE(session.screenText(), start) << "the game moved on by the page's alarm alone";
+    EXPECT_FALSE(page.played.empty());
+}
+
+TEST_F(SessionTest, AHiddenPagePausesARunningGameAndShownResumesItButNotThePlayersOwnPause) {
+    at(session.hidden(now));
+    EXPECT_FALSE(session.paused()) << "no game, no pause";
+    key("A", true);
+    key("A", false);
+    advance(500);
+    at(session.hidden(now));
+    ASSERT_TRUE(session.paused());
+    EXPECT_EQ(page.pauses, 1);
+    const std::string held = session.screenText();
+    advance(60000);
+    EXPECT_EQ(session.screenText(), held) << "nothing moves while hidden";
+    at(session.shown(now));
+    EXPECT_FALSE(session.paused());
+    EXPECT_EQ(page.pauses, 0);
+
+    key("P", true);
+    key("P", false);
+    at(session.hidden(now));
+    at(session.shown(now));
+    EXPECT_TRUE(session.paused()) << "paused by the player, it waits for the player";
+}
+
+TEST_F(SessionTest, AFurtherFingerPressesTheButtonItLandsOnByItsKeyUntilLifted) {
+    const auto centre = [](lcd::Item item) {
+        const auto& r = lcd::info(item).rect;
+        return std::pair{r.left + r.width / 2.0, r.top + r.height / 2.0};
+    };
+    const auto [ax, ay] = centre(lcd::Item::Puls_GameA);
+    const auto [tx, ty] = centre(lcd::Item::Puls_Left);
+    at(session.pointerDown(now, 7, ax, ay, 0));  // holds GAME A
+    EXPECT_FALSE(drawn(lcd::Item::Puls_GameA)) << "pressed: its picture is hidden";
+    at(session.pointerDown(now, 9, tx, ty, 0));
+    EXPECT_FALSE(drawn(lcd::Item::Puls_Left)) << "the second finger holds the left arrow meanwhile";
+    at(session.pointerUp(now, 9, tx, ty, 0, false));
+    EXPECT_TRUE(drawn(lcd::Item::Puls_Left));
+    EXPECT_FALSE(drawn(lcd::Item::Puls_GameA)) << "the first finger still holds GAME A";
+    at(session.pointerUp(now, 7, ax, ay, 0, false));
+    EXPECT_TRUE(drawn(lcd::Item::Puls_GameA));
+    EXPECT_TRUE(playing("Im_GameA", "Im_GameB")) << "released over it, GAME A started a game";
+}
+
+TEST_F(SessionTest, KeysAndPadButtonsByTheDesktopsDefaultsAndThePagesOwnKeysLeftAlone) {
+    const std::string opened = session.screenText();
+    for (const char* pageKey : {"F1", "Escape", "Q"}) {
+        key(pageKey, true);
+        key(pageKey, false);
+    }
+    EXPECT_EQ(session.screenText(), opened) << "the page's keys are not the device's";
+    at(session.padButton(now, 1, true));  // the standard layout's B
+    at(session.padButton(now, 1, false));
+    EXPECT_TRUE(playing("Im_GameB", "Im_GameA")) << session.screenText();
+}
+
+TEST_F(SessionTest, TheViewFitsTheDeviceAndPointsMapToItAtAnyRatio) {
+    struct Case {
+        double width, height, ratio, scale;
+    };
+    for (const Case c : {Case{766, 416, 1, 1}, Case{1532, 900, 1, 2}, Case{383, 208, 2, 1}, Case{766, 416, 2, 2}}) {
+        session.setView(c.width, c.height, c.ratio);
+        EXPECT_DOUBLE_EQ(session.scale(), c.scale) << c.width << "x" << c.height << " at " << c.ratio;
+    }
+    session.setView(383, 208, 2.0);  // half the size on a screen of ratio 2: the canvas is 766 x 416
+    const auto& r = lcd::info(lcd::Item::Puls_GameA).rect;
+    const auto list = session.drawList();
+    bool found = false;
+    for (std::size_t i = 0; i < list.size(); i += 5) {
+        if (list[i] != lcd::index(lcd::Item::Puls_GameA)) continue;
+        found = true;
+        EXPECT_EQ(list[i + 1], r.left);
+        EXPECT_EQ(list[i + 3], r.width);
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(session.hintAt((r.left + 2) / 2.0, (r.top + 2) / 2.0), "Click to start Game A (hold to view hiscore)");
+    EXPECT_EQ(session.cursorAt((r.left + 2) / 2.0, (r.top + 2) / 2.0), static_cast<int>(device::Cursor::Hand));
+}
+
+TEST(SessionFaults, ASoundThatCannotOpenIsReportedOnceAndNoSoundAtAllOnce) {
+    FakePage page;
+    page.missing["SOUND/BEEP3.WAV"] = "not found (HTTP 404)";
+    web::Session session(page, "", 0);
+    session.start(0);
+    EXPECT_EQ(page.errors, (std::vector<std::string>{"SOUND/BEEP3.WAV: not found (HTTP 404)"}));
+
+    FakePage silent;
+    silent.noSound = true;
+    web::Session quiet(silent, "", 0);
+    quiet.start(0);
+    quiet.key(0, "A", true);
+    EXPECT_EQ(silent.errors.size(), 1u) << "one message, then the game goes on silent";
+}
+
+class StoredBestTest : public SessionTest {
+protected:
+    StoredBestTest()
+        : SessionTest("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmere\\Kestrune]\n\"HiScoreA\"=\"57\"\n") {}
+};
+
+TEST_F(StoredBestTest, TheStoredBestIsShownAndTheStoreTextIsThePages) {
+    key("A", true);
+    EXPECT_NE(session.screenText().find("digits=__57"), std::string::npos) << session.screenText();
+    key("A", false);
+    EXPECT_NE(session.scores().find("\"HiScoreA\"=\"57\""), std::string::npos);
+}
+
+}  // namespace

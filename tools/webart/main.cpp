@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// webart: the browser site's pictures and texts, drawn by the same picture
+// set as the desktop's windows, so the page shows the desktop's pixels.
+//   webart site <dir>        the site's files (below)
+//   webart reference <dir>   the desktop window's pictures the site's tests compare with
+// The site's files, under <dir>:
+//   pictures/items@<s>x.png, photos@<s>x.jpg, <Name>.jpg
+//                             every item's picture at each scale, packed in sheets
+//   pictures/items.json       where each item's picture lies
+//   pictures/splash@<s>x.*, pictures/author@<s>x.*, pictures/manual-*@<s>x.png
+//   icons/icon-<n>.png        the page's and the installed app's icons
+//   manual.html               the manual's page, its pictures as files
+//   page-texts.txt            NAME=value lines for the page's template
+#include <QApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "art/colour_pictures.h"
+#include "art/item_pictures.h"
+#include "assets/pictures.h"
+#include "frontend/splash_texts.h"
+#include "lcd/whole_screen.h"
+#include "manual/manual_text.h"
+#include "manual/manual_window.h"
+#include "tools/webart/sheet.h"
+#include "view/companion_pictures.h"
+#include "view/picture_set.h"
+#include "view/screen_painter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kScales[] = {1.0, 1.5, 2.0, 3.0, 4.0};
+// The companion pictures are seen small: a screen of ratio 3 is the most they need.
+constexpr double kPhotoScales[] = {1.0, 2.0, 3.0};
+constexpr int kIconSizes[] = {32, 180, 192, 512};
+constexpr int kJpegQuality = 88;
+
+std::string scaleName(double scale) {
+    std::string s = std::to_string(scale);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+void save(const QImage& image, const fs::path& path, int quality = -1) {
+    fs::create_directories(path.parent_path());
+    if (!image.save(QString::fromStdString(path.string()), nullptr, quality))
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+void writeFile(const fs::path& path, const assets::EmbeddedFile& file) {
+    fs::create_directories(path.parent_path());
+    writeText(path, std::string(reinterpret_cast<const char*>(file.data), file.size));
+}
+
+// Every scale's sheets, and one index of them all: for each scale and item,
+// [file, left, top, width, height] or null. The photographs go in a JPEG
+// sheet, the LCD's ink and screens in a PNG one. At 1x each photograph is
+// its embedded file itself, which a browser decodes to the desktop's pixels.
+void writeItemSheets(const view::PictureSet& pictures, const fs::path& dir) {
+    std::string scales;
+    std::string places;
+    for (double scale : kScales) {
+        const std::string name = scaleName(scale);
+        const std::string inkFile = "items@" + name + "x.png";
+        const std::string photoFile = "photos@" + name + "x.jpg";
+        webart::Sheet ink, photos;
+        std::vector<std::string> where(lcd::kItemCount, "null");
+        for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
+            const auto item = static_cast<lcd::Item>(i);
+            const QPixmap* picture = pictures.forItem(item, scale);
+            const bool photo = lcd::info(item).art == lcd::Art::Jpeg;
+            const bool own = photo && scale == 1.0;
+            // Both sheets hold every item, in catalogue order; each draws its own kind.
+            const QImage image = picture && !own ? picture->toImage() : QImage();
+            photos.add(photo ? image : QImage());
+            ink.add(photo ? QImage() : image);
+            if (own && picture) {
+                const std::string file = std::string(lcd::info(item).name) + ".jpg";
+                writeFile(dir / file, *assets::findPicture(lcd::info(item).name));
+                where[i] = "[\"" + file + "\",0,0," + std::to_string(picture->width()) + "," +
+                           std::to_string(picture->height()) + "]";
+            }
+        }
+        const auto inkPlaces = ink.places();
+        const auto photoPlaces = photos.places();
+        for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
+            const auto& [file, r] = photoPlaces[i].isNull() ? std::pair{inkFile, inkPlaces[i]} : std::pair{photoFile, photoPlaces[i]};
+            if (r.isNull()) continue;
+            where[i] = "[\"" + file + "\"," + std::to_string(r.x()) + "," + std::to_string(r.y()) + "," +
+                       std::to_string(r.width()) + "," + std::to_string(r.height()) + "]";
+        }
+        save(ink.image(), dir / inkFile);
+        if (!photos.empty()) save(photos.image(), dir / photoFile, kJpegQuality);
+        if (!scales.empty()) {
+            scales += ",";
+            places += ",";
+        }
+        scales += name;
+        places += "\"" + name + "\":[";
+        for (std::size_t i = 0; i < where.size(); ++i) places += (i ? "," : "") + where[i];
+        places += "]";
+    }
+    writeText(dir / "items.json", "{\"scales\":[" + scales + "],\"places\":{" + places + "}}\n");
+}
+
+void writeCompanions(const view::PictureSet& pictures, const fs::path& dir) {
+    for (double scale : kPhotoScales) {
+        const std::string s = scaleName(scale);
+        // At 1x the desktop's own files; larger, drawn anew.
+        if (scale == 1.0) {
+            writeFile(dir / "splash@1x.jpg", *assets::findPicture("Im_Piccina"));
+            writeFile(dir / "author@1x.jpg", *assets::findPicture("Im_Foto"));
+        } else {
+            save(view::splashPicture(pictures, scale).toImage(), dir / ("splash@" + s + "x.jpg"), kJpegQuality);
+            save(view::authorPhoto(pictures, scale, 1.0).toImage(), dir / ("author@" + s + "x.jpg"), kJpegQuality);
+        }
+    }
+}
+
+// The manual's text with each picture a file at 1x and 2x.
+void writeManual(const view::PictureSet& pictures, const fs::path& site) {
+    QString html = manual::manualHtml();
+    for (const QString& name : manual::pictureNames()) {
+        const std::string file = "manual-" + QString(name).replace(':', '-').toStdString();
+        for (double scale : {1.0, 2.0}) {
+            save(manual::manualPicture(name, pictures, scale), site / "pictures" / (file + "@" + scaleName(scale) + "x.png"));
+        }
+        const QImage shown = manual::manualPicture(name, pictures, 1.0);
+        html.replace(QStringLiteral("src=\"%1\"").arg(name),
+                     QStringLiteral("src=\"pictures/%1@1x.png\" srcset=\"pictures/%1@2x.png 2x\" width=\"%2\" height=\"%3\" alt=\"\"")
+                         .arg(QString::fromStdString(file))
+                         .arg(shown.width())
+                         .arg(shown.height()));
+    }
+    const QString page = QStringLiteral(
+        "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<title>%1 - Manual</title>\n<link rel=\"icon\" href=\"icons/icon-32.png\">\n"
+        "<style>\nbody { max-width: 812px; margin: 0 auto; padding: 24px; font: 15px/1.45 sans-serif; "
+        "background: #fff; }\nimg { max-width: 100%; height: auto; }\ntable { border-collapse: collapse; }\n%2</style>\n"
+        "</head>\n<body>\n<main>%3</main>\n</body>\n</html>\n")
+                             .arg(QString::fromUtf8(frontend::kSplashTitle), manual::manualStyleSheet(), html);
+    writeText(site / "manual.html", page.toStdString());
+}
+
+void writeTexts(const fs::path& path) {
+    std::string text;
+    for (auto [name, value] : {std::pair{"SPLASH_TITLE", frontend::kSplashTitle},
+                               {"VERSION_LINE", frontend::kVersionLine},
+                               {"RELEASED_LINE", frontend::kReleasedLine},
+                               {"MAIL_LINK", frontend::kMailLink},
+                               {"WEB_LINK", frontend::kWebLink},
+                               {"SPLASH_CAPTION", frontend::kSplashCaption}})
+        text += std::string(name) + "=" + value + "\n";
+    writeText(path, text);
+}
+
+// The desktop's window in the states a page's test compares with: the closed
+// case as PLAY shows it, and the opened device, at 1x and 2x.
+void writeReferences(const view::PictureSet& pictures, const fs::path& dir) {
+    const QImage closed = view::paintDevice(lcd::Screen(), pictures, 1.0);
+    save(closed.copy(0, 0, lcd::kClosedWidth, lcd::kHeight), dir / "closed@1x.png");
+    for (double scale : {1.0, 2.0})
+        save(view::paintDevice(lcd::everySegmentLit(), pictures, scale), dir / ("opened@" + scaleName(scale) + "x.png"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (mode != "site" && mode != "reference") {
+        std::fputs("usage: webart site <dir> | reference <dir>\n", stderr);
+        return 2;
+    }
+    // Text needs fonts, and fonts a GUI application, though no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        const fs::path site = argv[2];
+        view::PictureSet pictures;
+        pictures.load();
+        pictures.setRenderer(art::drawItemPictures);
+        if (!pictures.errors().empty()) throw std::runtime_error("pictures not loaded: " + pictures.errors().front());
+        if (mode == "reference") {
+            writeReferences(pictures, site);
+            return 0;
+        }
+        writeItemSheets(pictures, site / "pictures");
+        writeCompanions(pictures, site / "pictures");
+        writeManual(pictures, site);
+        for (int size : kIconSizes) save(art::drawIcon(size), site / "icons" / ("icon-" + std::to_string(size) + ".png"));
+        writeTexts(site / "page-texts.txt");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "webart: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Lays the site out in SITE from the page's sources (SOURCE), the native
+# build's pictures, sounds and texts (ASSETS) and the WebAssembly module
+# (MODULE_DIR); the service worker last, since it lists every file and is
+# named by their contents.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE})
+file(COPY ${ASSETS}/ DESTINATION ${SITE} PATTERN page-texts.txt EXCLUDE)
+file(COPY ${SOURCE}/ DESTINATION ${SITE} PATTERN *.in EXCLUDE)
+file(COPY ${MODULE_DIR}/kestrune.mjs ${MODULE_DIR}/kestrune.wasm DESTINATION ${SITE})
+
+# The page's texts are the desktop's own.
+file(STRINGS ${ASSETS}/page-texts.txt texts ENCODING UTF-8)
+foreach(line IN LISTS texts)
+  string(FIND "${line}" "=" at)
+  string(SUBSTRING "${line}" 0 ${at} name)
+  math(EXPR at "${at} + 1")
+  string(SUBSTRING "${line}" ${at} -1 value)
+  set(${name} "${value}")
+endforeach()
+configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
+configure_file(${SOURCE}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
+
+# Every file but the worker, relative; the pictures drawn for one screen
+# ratio are cached when a page of that ratio fetches them, not before.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(SORT files)
+set(precache "")
+set(digests "")
+foreach(f IN LISTS files)
+  file(SHA256 ${SITE}/${f} digest)
+  string(APPEND digests "${f}${digest}")
+  if(NOT f MATCHES "^pictures/")
+    string(APPEND precache "  \"${f}\",\n")
+  endif()
+endforeach()
+string(SHA256 SITE_DIGEST "${digests}")
+string(SUBSTRING ${SITE_DIGEST} 0 12 SITE_DIGEST)
+set(CACHE_NAME "kestrune-${VERSION}-${SITE_DIGEST}")
+set(PRECACHE "  \"./\",\n${precache}")
+configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/core/session.h"
+
+#include <cmath>
+
+#include "web/core/web_keys.h"
+
+namespace web {
+
+namespace {
+
+game::MouseButton mouseButton(int button) {
+    // The DOM's numbering: 0 main, 1 middle, 2 secondary.
+    switch (button) {
+        case 1: return game::MouseButton::Middle;
+        case 2: return game::MouseButton::Right;
+        default: return game::MouseButton::Left;
+    }
+}
+
+}  // namespace
+
+Session::Session(Page& page, std::string scores, double now)
+    : errors_(page),
+      audio_(page),
+      store_(std::move(scores), page, errors_),
+      window_(game::Collaborators{audio_, store_, time_, errors_}, *this),
+      bindings_({.key = keyCode, .padButton = padButtonIndex, .windowKeys = pageKeys()}),
+      origin_(now) {
+    window_.setScreenListener(this);
+}
+
+template <typename Event>
+double Session::dispatch(double now, Event event) {
+    window_.scheduler().runUntil(static_cast<platform::Millis>(std::floor(now - origin_)),
+                                 platform::TimerScheduler::Catchup::SkipMissed);
+    event();
+    return nextDue();
+}
+
+double Session::nextDue() {
+    platform::Millis due = 0;
+    if (!window_.scheduler().nextDue(due)) return -1;
+    return origin_ + static_cast<double>(due);
+}
+
+double Session::start(double now) {
+    return dispatch(now, [this] { window_.FormCreate(); });
+}
+
+double Session::play(double now) {
+    return dispatch(now, [this] { window_.Puls_PlayClick(viewWidth_, viewHeight_); });
+}
+
+double Session::alarm(double now) {
+    return dispatch(now, [] {});
+}
+
+double Session::pointerDown(double now, int id, double x, double y, int button) {
+    const auto p = geometry_.toModel(x, y);
+    return dispatch(now, [&] {
+        if (!mousePointer_ || *mousePointer_ == id) {
+            mousePointer_ = id;
+            return window_.mouseDown(p.x, p.y, mouseButton(button));
+        }
+        const auto item = window_.itemAt(p.x, p.y);
+        const auto key = item ? device::keyOfButton(*item) : std::nullopt;
+        if (!key || fingerKeys_.contains(id)) return;
+        fingerKeys_[id] = *key;
+        window_.keyDown(*key);
+    });
+}
+
+double Session::pointerMove(double now, int id, double x, double y, bool leftHeld) {
+    const auto p = geometry_.toModel(x, y);
+    return dispatch(now, [&] {
+        if (mousePointer_ == id) window_.mouseMove(p.x, p.y, leftHeld);
+    });
+}
+
+double Session::pointerUp(double now, int id, double x, double y, int button, bool anyHeld) {
+    const auto p = geometry_.toModel(x, y);
+    return dispatch(now, [&] {
+        if (mousePointer_ == id) {
+            if (!anyHeld) mousePointer_.reset();
+            return window_.mouseUp(p.x, p.y, mouseButton(button), anyHeld);
+        }
+        const auto held = fingerKeys_.find(id);
+        if (held == fingerKeys_.end()) return;
+        const int key = held->second;
+        fingerKeys_.erase(held);
+        window_.keyUp(key);
+    });
+}
+
+double Session::key(double now, const std::string& name, bool down) {
+    const auto code = keyCode(name);
+    const int deviceKey = code ? bindings_.deviceKeyCode({frontend::InputSource::Key, *code}) : game::kVkOther;
+    return dispatch(now, [&] { down ? window_.keyDown(deviceKey) : window_.keyUp(deviceKey); });
+}
+
+double Session::padButton(double now, int index, bool down) {
+    const int deviceKey = bindings_.deviceKeyCode({frontend::InputSource::PadButton, index});
+    return dispatch(now, [&] { down ? window_.keyDown(deviceKey) : window_.keyUp(deviceKey); });
+}
+
+double Session::hidden(double now) {
+    return dispatch(now, [this] {
+        if (window_.gamePaused()) return;
+        window_.pauseGame();
+        pausedForHiding_ = window_.gamePaused();
+    });
+}
+
+double Session::shown(double now) {
+    return dispatch(now, [this] {
+        if (pausedForHiding_ && window_.gamePaused()) window_.resumeGame();
+        pausedForHiding_ = false;
+    });
+}
+
+double Session::togglePause(double now) {
+    return dispatch(now, [this] {
+        pausedForHiding_ = false;
+        window_.gamePaused() ? window_.resumeGame() : window_.pauseGame();
+    });
+}
+
+double Session::toggleMute(double now) {
+    return dispatch(now, [this] { window_.toggleMute(); });
+}
+
+void Session::setView(double width, double height, double pixelRatio) {
+    geometry_ = frontend::ViewGeometry::fitted(lcd::kOpenedWidth, lcd::kHeight, static_cast<int>(width),
+                                               static_cast<int>(height), pixelRatio);
+    viewWidth_ = static_cast<int>(std::floor(width * pixelRatio / geometry_.scale));
+    viewHeight_ = static_cast<int>(std::floor(height * pixelRatio / geometry_.scale));
+    changed_ = true;
+}
+
+std::vector<int> Session::drawList() const {
+    std::vector<int> list;
+    const lcd::Screen& screen = window_.screen();
+    for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
+        const auto item = static_cast<lcd::Item>(i);
+        const auto picture = screen.pictureOf(item);
+        if (!picture) continue;
+        const lcd::Rect r = geometry_.deviceRect(lcd::info(item).rect);
+        list.insert(list.end(), {lcd::index(*picture), r.left, r.top, r.width, r.height});
+    }
+    return list;
+}
+
+bool Session::takeChanged() {
+    const bool was = changed_;
+    changed_ = false;
+    return was;
+}
+
+std::optional<lcd::Item> Session::itemAt(double x, double y) const {
+    const auto p = geometry_.toModel(x, y);
+    return window_.itemAt(p.x, p.y);
+}
+
+std::string Session::hintAt(double x, double y) const {
+    const auto item = itemAt(x, y);
+    return item ? std::string(device::hintOf(*item).text) : std::string();
+}
+
+int Session::cursorAt(double x, double y) const {
+    const auto item = itemAt(x, y);
+    return static_cast<int>(item ? device::hintOf(*item).cursor : device::Cursor::Arrow);
+}
+
+}  // namespace web

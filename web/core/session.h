@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The device in a browser page: the same device window the desktop shows,
+// fed with the page's events and clock, drawn by the page from the list of
+// pictures it hands out. The page decides nothing of the game.
+//
+// Every event takes the page's clock (milliseconds, performance.now()) and
+// runs as one handler on the device: the timers already due fire first, so
+// that events keep their order with the timers, then the event. It returns
+// the next deadline for the page's alarm, or -1 when no timer runs.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "device/device_window.h"
+#include "frontend/input_bindings.h"
+#include "frontend/view_geometry.h"
+#include "platform/time_source.h"
+#include "web/core/page.h"
+#include "web/core/page_collaborators.h"
+
+namespace web {
+
+class Session final : public device::WindowHost, public lcd::ScreenListener {
+public:
+    // `scores` is the registry-export text the page keeps, empty when none.
+    Session(Page& page, std::string scores, double now);
+
+    double start(double now);                             // the window's creation
+    double play(double now);                              // the splash's PLAY
+    double alarm(double now);                             // the page's alarm rang
+    // Pointers at CSS points of the canvas, each by the page's id for it.
+    // The first one down works the device as the mouse does; a further
+    // finger put down meanwhile presses the drawn button it lands on by
+    // that button's key, until it is lifted.
+    double pointerDown(double now, int id, double x, double y, int button);
+    double pointerMove(double now, int id, double x, double y, bool leftHeld);
+    double pointerUp(double now, int id, double x, double y, int button, bool anyHeld);
+    double key(double now, const std::string& name, bool down);
+    double padButton(double now, int index, bool down);
+    // The page hidden: a running game pauses, as the pause key pauses it, and
+    // goes on when the page is shown again. A game paused by the player stays paused.
+    double hidden(double now);
+    double shown(double now);
+    double togglePause(double now);
+    double toggleMute(double now);
+    void setVolume(int percent) { window_.setVolume(percent); }
+    bool paused() const { return window_.gamePaused(); }
+    bool muted() const { return window_.muted(); }
+
+    // The page's view: the canvas fills `width` x `height` CSS pixels, at
+    // `pixelRatio` canvas pixels each; the device as large as fits, centred.
+    void setView(double width, double height, double pixelRatio);
+    double scale() const { return geometry_.scale; }
+    // What to draw, in drawing order: for each picture, the item whose
+    // picture it is and the canvas rectangle it is clipped to, five numbers
+    // each (item, left, top, width, height).
+    std::vector<int> drawList() const;
+    // Whether anything drawn changed since the last call.
+    bool takeChanged();
+    int clientWidth() const { return window_.clientWidth(); }
+    // The hint and cursor (device::Cursor) of what lies under a CSS point.
+    std::string hintAt(double x, double y) const;
+    int cursorAt(double x, double y) const;
+
+    // What the screens show, in words (lcd::Screen's dump), for
+    // the page's tests.
+    std::string screenText() const { return window_.screen().dump(); }
+    // The scores as this page holds them.
+    const std::string& scores() const { return store_.text(); }
+
+    // device::WindowHost: a page has no window to size or move.
+    void setClientWidth(int) override { changed_ = true; }
+    int left() const override { return 0; }
+    int top() const override { return 0; }
+    void moveTo(int, int) override {}
+    // lcd::ScreenListener
+    void itemChanged(lcd::Item) override { changed_ = true; }
+
+private:
+    template <typename Event>
+    double dispatch(double now, Event event);
+    double nextDue();
+    std::optional<lcd::Item> itemAt(double x, double y) const;
+
+    PageErrors errors_;
+    PageAudio audio_;
+    PageStore store_;
+    platform::SystemTimeSource time_;
+    device::DeviceWindow window_;
+    frontend::InputBindings bindings_;
+    frontend::ViewGeometry geometry_;
+    double origin_;  // the page's clock at the scheduler's millisecond 0
+    bool changed_ = true;
+    bool pausedForHiding_ = false;
+    std::optional<int> mousePointer_;
+    std::map<int, int> fingerKeys_;  // a further finger's id: the key it holds
+    // The view's size in model units, for PLAY's centring.
+    int viewWidth_ = lcd::kOpenedWidth;
+    int viewHeight_ = lcd::kHeight;
+};
+
+}  // namespace web

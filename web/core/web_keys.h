@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The browser's edge of the input bindings: the keys by the portable names
+// the page gives them (as the settings file writes them: "A", "Left",
+// "Return", "Space"), the pad's buttons by the Gamepad API's standard
+// layout, each turned into the code the bindings keep.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace web {
+
+std::optional<int> keyCode(std::string_view name);
+// A standard pad's button index for SDL's name of the button ("a", "dpleft", "start").
+std::optional<int> padButtonIndex(std::string_view name);
+// The keys the page keeps for itself: F1 to F4 (the menu's) and Esc.
+std::vector<int> pageKeys();
+
+}  // namespace web

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The high scores in the browser, kept as the desktop keeps them in its file:
+// the registry-export text, in IndexedDB, one copy for every tab of the site.
+// A best is merged in one read-write transaction, which the browser runs one
+// at a time across tabs, and the core's rule merges it: a best is never
+// lowered, whatever another tab stored meanwhile.
+const DATABASE = 'kestrune';
+const STORE = 'scores';
+const KEY = 'Kestrune.reg';
+
+function request(r) {
+  return new Promise((resolve, reject) => {
+    r.onsuccess = () => resolve(r.result);
+    r.onerror = () => reject(r.error);
+  });
+}
+
+function openDatabase() {
+  if (!('indexedDB' in self)) return Promise.reject(new Error('this browser has no storage for pages'));
+  const r = indexedDB.open(DATABASE, 1);
+  r.onupgradeneeded = () => r.result.createObjectStore(STORE);
+  return request(r);
+}
+
+export class ScoreKeeper {
+  constructor(core, say) {
+    this.core = core;
+    this.say = say;
+    this.db = null;
+    this.text = '';
+  }
+
+  // The stored text, or none: without storage (a private window, storage
+  // refused) the scores last as long as the page.
+  async open() {
+    try {
+      this.db = await openDatabase();
+      this.text = (await this.stored()) || '';
+    } catch (error) {
+      this.db = null;
+      this.say(`High scores cannot be stored in this browser (${error.message || error.name}): they are kept only until the page is closed.`, 'error');
+    }
+    return this.text;
+  }
+
+  async stored() {
+    if (!this.db) return this.text;
+    const tx = this.db.transaction(STORE, 'readonly');
+    return request(tx.objectStore(STORE).get(KEY));
+  }
+
+  // Changes the stored text in one transaction; resolves once it is written.
+  update(change) {
+    return new Promise((resolve, reject) => {
+      const tx = this.db.transaction(STORE, 'readwrite');
+      const store = tx.objectStore(STORE);
+      let written;
+      store.get(KEY).onsuccess = (event) => {
+        written = change(event.target.result || '');
+        store.put(written, KEY);
+      };
+      tx.oncomplete = () => resolve(written);
+      tx.onerror = () => reject(tx.error);
+      tx.onabort = () => reject(tx.error || new Error('the write was cancelled'));
+    });
+  }
+
+  // The core's store calls this with each new best.
+  keepBest(name, value) {
+    this.text = this.core.keepBest(this.text, name, value);
+    if (!this.db) return;
+    this.update((stored) => this.core.keepBest(stored, name, value)).catch((error) => {
+      const full = error && error.name === 'QuotaExceededError';
+      this.say(`The best score ${value} could not be stored${full ? ': the browser\u2019s storage is full' : ` (${error && error.message})`}. It is kept until the page is closed.`, 'error');
+    });
+  }
+
+  // The desktop's file, to save.
+  async exportFile() {
+    let text = this.text;
+    try {
+      text = (await this.stored()) || this.text;
+    } catch { /* the page's own copy */ }
+    const blob = new Blob([this.core.scoresFile(text)], { type: 'text/plain' });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = 'Kestrune.reg';
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  // A file the desktop (or another browser) saved: its bests raise ours.
+  // Resolves true when it was taken; a file without bests changes nothing.
+  async importFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const checked = this.core.readScoresFile(this.text, bytes);
+    if (checked.refused) {
+      this.say(`${file.name}: ${checked.refused}.`, 'error');
+      return false;
+    }
+    this.text = checked.text;
+    if (this.db) {
+      try {
+        await this.update((stored) => this.core.readScoresFile(stored, bytes).text);
+      } catch (error) {
+        this.say(`The high scores of ${file.name} could not be stored (${error.message}). They are kept until the page is closed.`, 'error');
+      }
+    }
+    this.say(`High scores read from ${file.name}.`);
+    return true;
+  }
+}
