@@ -15,6 +15,7 @@
 #include "app/device_menu.h"
 #include "app/form1.h"
 #include "app/message_box_sink.h"
+#include "app/screen_note.h"
 #include "app/splash_form.h"
 #include "app/window_keys.h"
 #include "art/item_pictures.h"
@@ -77,10 +78,14 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     const std::unique_ptr<drivers::Trace> trace = drivers::Trace::fromEnvironment(drivers::TraceClock::now());
     Form1 form1(pictures, game::Collaborators{audio, scores, time, errors}, trace.get());
     form1.create();
+    // News for someone who never sees the terminal, over the device window.
+    ScreenNote note(form1);
     // The program's own options; their messages are for whoever reads the
-    // terminal, not worth an error box.
-    frontend::SettingsFile options(frontend::userSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
-                                   [](const std::string& message) { std::cerr << "kestrune: " << message << '\n'; });
+    // terminal, and the problems among them for a note: not worth an error box.
+    frontend::SettingsFile options(
+        frontend::userSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
+        [](const std::string& message) { std::cerr << "kestrune: " << message << '\n'; },
+        [&note](const std::string& message) { note.say(QString::fromStdString(message)); });
     frontend::InputBindings bindings(
         {.key = drivers::qtKey, .padButton = drivers::padButton, .windowKeys = windowKeys()});
     const frontend::Settings chosen = frontend::readSettings(options, bindings);

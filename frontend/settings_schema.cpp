@@ -45,6 +45,19 @@ std::span<const Setting> settingsSchema() {
     return schema;
 }
 
+bool isKnownGroup(std::string_view group) {
+    const auto schema = settingsSchema();
+    return std::any_of(schema.begin(), schema.end(), [&](const Setting& s) { return s.group == group; });
+}
+
+bool isKnownEntry(std::string_view group, std::string_view name) {
+    for (const BindingGroup& g : kBindingGroups)
+        if (g.group == group)
+            return std::any_of(kDeviceKeys.begin(), kDeviceKeys.end(), [&](const DeviceKey& k) { return k.name == name; });
+    const auto schema = settingsSchema();
+    return std::any_of(schema.begin(), schema.end(), [&](const Setting& s) { return s.group == group && s.name == name; });
+}
+
 std::string defaultSettingsText() {
     std::vector<Setting> sorted(settingsSchema().begin(), settingsSchema().end());
     std::sort(sorted.begin(), sorted.end(),

@@ -47,6 +47,11 @@ inline constexpr BindingGroup kBindingGroups[] = {{"Keys", InputSource::Key}, {"
 // that has default inputs of its source.
 std::span<const Setting> settingsSchema();
 
+// Whether the program knows a group, and an entry of a group: an entry of
+// a binding group is known when it names a device key.
+bool isKnownGroup(std::string_view group);
+bool isKnownEntry(std::string_view group, std::string_view name);
+
 // A new file: every setting at its default, the groups and the entries of
 // each in alphabetical order, as the program has always written it.
 std::string defaultSettingsText();
