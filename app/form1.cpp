@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/zoom.h"
@@ -171,6 +172,25 @@ void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+void Form1::pauseOrMuteChanged() {
+    view::StateMarks now{.muted = logic_.muted()};
+    if (logic_.pausedWhileAway()) {
+        // Back from another window, the player is told the way back to the game.
+        const auto keys = bindings_.inputs("Pause");
+        const auto key = std::find_if(keys.begin(), keys.end(),
+                                      [](const frontend::Input& i) { return i.source == frontend::InputSource::Key; });
+        now.paused = key == keys.end() ? QStringLiteral("PAUSED  \u00b7  CLICK TO RESUME")
+                                       : QStringLiteral("PAUSED  \u00b7  %1 OR CLICK TO RESUME")
+                                             .arg(QString::fromStdString(drivers::keyName(key->code)).toUpper());
+    } else if (logic_.gamePaused()) {
+        now.paused = QStringLiteral("PAUSED");
+    }
+    if (now == marks_) return;
+    marks_ = now;
+    const view::ViewGeometry g = viewGeometry();
+    for (const lcd::Rect& r : {view::kPausedMark, view::kMutedMark}) update(view::logicalRect(g, r));
+}
+
 void Form1::itemChanged(lcd::Item item) {
     if (trace_) trace_->itemChanged(lcd::info(item).name);
     update(view::logicalRect(viewGeometry(), lcd::info(item).rect));
@@ -185,6 +205,7 @@ void Form1::paintEvent(QPaintEvent* event) {
     const QRegion area = view::toDevice(g, event->region());
     painter.fillRect(area.boundingRect(), view::kWindowColour);
     view::paintScreen(painter, logic_.screen(), pictures_, area, g);
+    view::paintStateMarks(painter, marks_, area, g);
 }
 
 QPoint Form1::clientPoint(const QMouseEvent* event) const {
@@ -308,7 +329,7 @@ void Form1::focusOutEvent(QFocusEvent* event) {
     viewKeys_.focusLost();
     // The device's own pop-up menu takes the keyboard too, but the user is still here.
     if (pauseOnFocusLoss_ && event->reason() != Qt::PopupFocusReason)
-        driver_.dispatch([this] { logic_.pauseGame(); });
+        driver_.dispatch([this] { logic_.pauseGame(device::DeviceWindow::PauseCause::WentAway); });
     QWidget::focusOutEvent(event);
 }
 

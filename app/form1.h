@@ -14,6 +14,7 @@
 #include "drivers/trace.h"
 #include "frontend/input_bindings.h"
 #include "view/picture_set.h"
+#include "view/state_marks.h"
 #include "view/view_geometry.h"
 
 namespace app {
@@ -65,6 +66,10 @@ public:
     int left() const override { return toModel(left_); }
     int top() const override { return toModel(top_); }
     void moveTo(int left, int top) override;
+    void pauseOrMuteChanged() override;
+
+    // What the case shows of the pause and the mute now.
+    const view::StateMarks& stateMarks() const { return marks_; }
 
     // lcd::ScreenListener
     void itemChanged(lcd::Item item) override;
@@ -127,6 +132,7 @@ private:
     int top_ = device::kInitialTop;
     Drag drag_ = Drag::None;
     QPoint pressPoint_;  // in the window, at the last press
+    view::StateMarks marks_;
 };
 
 }  // namespace app
