@@ -3,7 +3,9 @@
 // splash window, then the author window, hidden; then the event loop.
 #include "app/program.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDateTime>
 
 #include <csignal>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "app/form1.h"
 #include "app/message_box_sink.h"
 #include "app/screen_note.h"
+#include "app/screenshot.h"
 #include "app/splash_form.h"
 #include "app/window_keys.h"
 #include "art/item_pictures.h"
@@ -23,6 +26,7 @@
 #include "drivers/gamepad.h"
 #include "drivers/key_names.h"
 #include "drivers/opener.h"
+#include "drivers/pictures_folder.h"
 #include "drivers/sound/mixer_backend.h"
 #include "drivers/trace.h"
 #include "frontend/command_line.h"
@@ -94,6 +98,16 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     form1.setPauseOnFocusLoss(chosen.pauseOnFocusLoss);
     form1.setZoom(chosen.zoom);
     if (seams.deviceWindowBuilt) seams.deviceWindowBuilt(form1);
+
+    // The screenshot keys: the device as shown, saved among the user's pictures.
+    QAction screenshot(&form1);
+    screenshot.setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::Key_Print)});
+    screenshot.setShortcutContext(Qt::WindowShortcut);
+    screenshot.setAutoRepeat(false);
+    QObject::connect(&screenshot, &QAction::triggered, [&form1, &note] {
+        note.say(saveScreenshot(form1, drivers::picturesFolder(), QDateTime::currentDateTime()), false);
+    });
+    form1.addAction(&screenshot);
 
     drivers::GamepadDriver pads(bindings, [&form1](int key, bool down) { form1.deviceKey(key, down); },
                                 seams.padNode ? seams.padNode : &drivers::Gamepads::node);
