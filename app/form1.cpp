@@ -173,7 +173,8 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::pauseOrMuteChanged() {
-    view::StateMarks now{.muted = logic_.muted()};
+    view::StateMarks now;
+    now.muted = logic_.muted();
     if (logic_.pausedWhileAway()) {
         // Back from another window, the player is told the way back to the game.
         const auto keys = bindings_.inputs("Pause");
