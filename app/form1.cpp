@@ -164,6 +164,23 @@ void Form1::setFullScreen(bool on) {
         if (programPlacesWindows()) QWidget::move(left_, top_);
     }
     update();
+    if (onFullScreenChanged) onFullScreenChanged(on);
+}
+
+void Form1::setPaused(bool on) {
+    driver_.dispatch([this, on] { on ? logic_.pauseGame() : logic_.resumeGame(); });
+}
+
+void Form1::setMuted(bool on) {
+    driver_.dispatch([this, on] { logic_.setMuted(on); });
+}
+
+void Form1::setAlwaysOnTop(bool on) {
+    if (on == alwaysOnTop()) return;
+    // The widget's own way to change a flag makes the window anew, hidden
+    // and placed again; the shown window takes the hint as it is.
+    overrideWindowFlags(on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint);
+    if (QWindow* window = windowHandle()) window->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -187,7 +204,9 @@ void Form1::pauseOrMuteChanged() {
         now.paused = QStringLiteral("PAUSED");
     }
     if (now == marks_) return;
+    const bool muteChanged = now.muted != marks_.muted;
     marks_ = now;
+    if (muteChanged && onMutedChanged) onMutedChanged(now.muted);
     const view::ViewGeometry g = viewGeometry();
     for (const lcd::Rect& r : {view::kPausedMark, view::kMutedMark}) update(view::logicalRect(g, r));
 }

@@ -17,6 +17,7 @@
 #include "app/device_menu.h"
 #include "app/form1.h"
 #include "app/message_box_sink.h"
+#include "app/options_menu.h"
 #include "app/screen_note.h"
 #include "app/screenshot.h"
 #include "app/splash_form.h"
@@ -96,6 +97,8 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     form1.setBindings(bindings);
     form1.deviceWindow().setVolume(chosen.volume);
     form1.setPauseOnFocusLoss(chosen.pauseOnFocusLoss);
+    form1.setMuted(chosen.muted);
+    form1.setAlwaysOnTop(chosen.alwaysOnTop);
     form1.setZoom(chosen.zoom);
     if (seams.deviceWindowBuilt) seams.deviceWindowBuilt(form1);
 
@@ -116,7 +119,10 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     // The pictures are drawn for the screen of the most pixels per point.
     const double ratio = application.devicePixelRatio();
     SplashForm splash(view::splashPicture(pictures, ratio), opener);
-    splash.onPlay = [&form1] { form1.centreOnScreen(); };
+    splash.onPlay = [&form1, fullScreen = chosen.fullScreen] {
+        form1.centreOnScreen();
+        if (fullScreen) form1.setFullScreen(true);
+    };
     splash.setKeys(form1.bindings());
     splash.show();
 
@@ -131,6 +137,11 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
 
     // The splash window's menu serves the device window.
     DeviceMenu menu(form1, about, opener);
+    OptionsMenu optionsMenu(form1, bindings, QString::fromStdString(options.path().string()),
+                            [&options](const frontend::Setting& setting, const std::string& value) {
+                                options.write(setting, value);
+                            });
+    menu.addOptions(optionsMenu.menu());
     form1.onContextMenu = [&menu](const QPoint& globalPos) { menu.popup(globalPos); };
     // In full screen, Esc leaves it first, as in every full-screen program.
     menu.escapeFirst = [&form1] {

@@ -96,7 +96,11 @@ public:
 
     // Loudness 0..100 of every channel; muting silences them and keeps it.
     void setVolume(int percent);
+    int volume() const { return volume_; }
     void toggleMute();
+    void setMuted(bool on) {
+        if (on != muted_) toggleMute();
+    }
     bool muted() const { return muted_; }
 
 private:

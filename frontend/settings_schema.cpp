@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <tuple>
 
 #include "frontend/ini_text.h"
@@ -11,7 +12,7 @@ namespace frontend {
 namespace {
 
 std::vector<Setting> makeSchema() {
-    std::vector<Setting> schema{kVolume, kZoom, kPauseOnFocusLoss};
+    std::vector<Setting> schema{kVolume, kZoom, kPauseOnFocusLoss, kMuted, kFullScreen, kAlwaysOnTop};
     for (const BindingGroup& g : kBindingGroups) {
         for (const DeviceKey& key : kDeviceKeys) {
             const std::string_view defaults = g.source == InputSource::Key ? key.keys : key.padButtons;
@@ -59,7 +60,9 @@ bool isKnownEntry(std::string_view group, std::string_view name) {
 }
 
 std::string defaultSettingsText() {
-    std::vector<Setting> sorted(settingsSchema().begin(), settingsSchema().end());
+    std::vector<Setting> sorted;
+    std::copy_if(settingsSchema().begin(), settingsSchema().end(), std::back_inserter(sorted),
+                 [](const Setting& s) { return s.inNewFile; });
     std::sort(sorted.begin(), sorted.end(),
               [](const Setting& a, const Setting& b) { return std::tie(a.group, a.name) < std::tie(b.group, b.name); });
     std::string text;

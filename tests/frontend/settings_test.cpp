@@ -112,3 +112,11 @@ TEST(Settings, UnknownGroupsAndEntriesAndRefusedOnesAreNotedInPlainWordsOncePerE
     EXPECT_EQ(r.messages.size(), r.notes.size()) << "the terminal hears each too";
     EXPECT_EQ(r.naming("Keys/Jump"), 1) << "as before, by its group and name";
 }
+
+TEST(Settings, TheOptionsMenusChoicesAreReadBackAndAbsentTheyAreOff) {
+    const Read chosen("[Sound]\nMuted=true\n[View]\nFullScreen=true\nAlwaysOnTop=TRUE\n");
+    EXPECT_TRUE(chosen.settings.muted && chosen.settings.fullScreen && chosen.settings.alwaysOnTop);
+    EXPECT_TRUE(chosen.messages.empty());
+    const Read none("[View]\nZoom=100\n");
+    EXPECT_FALSE(none.settings.muted || none.settings.fullScreen || none.settings.alwaysOnTop);
+}
