@@ -21,7 +21,8 @@ struct StateMarks {
 
 // Where each mark lies, in the model's units.
 inline constexpr lcd::Rect kPausedMark{70, 240, 252, 14};
-inline constexpr lcd::Rect kMutedMark{120, 352, 80, 12};
+// Low enough to stay clear of the closed cover's printed name too.
+inline constexpr lcd::Rect kMutedMark{120, 368, 80, 12};
 
 // Prints the marks that meet `area` (device pixels), over what is painted there.
 void paintStateMarks(QPainter& painter, const StateMarks& marks, const QRegion& area, const ViewGeometry& geometry);
