@@ -78,10 +78,10 @@ bool DeviceMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void DeviceMenu::popup(const QPoint& globalPos) { PM_Menu->popup(globalPos); }
 
-void DeviceMenu::addOptions(QMenu& options) {
+void DeviceMenu::addOptions(QMenu& submenu) {
     optionsSeparator = separator("optionsSeparator");
-    this->options = PM_Menu->addMenu(&options);
-    this->options->setObjectName("options");
+    options = PM_Menu->addMenu(&submenu);
+    options->setObjectName("options");
 }
 
 void DeviceMenu::PM_1AboutClick() {

@@ -31,9 +31,9 @@ public:
     ~DeviceMenu() override;
 
     void popup(const QPoint& globalPos);
-    // Adds `options` as one item below the others, after a separator; the
+    // Adds `submenu` as one item below the others, after a separator; the
     // items above stay as they are.
-    void addOptions(QMenu& options);
+    void addOptions(QMenu& submenu);
 
     // What Esc does first where it has another meaning (leaving full screen):
     // true when it did, and Exit waits for the next press.
