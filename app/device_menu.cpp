@@ -78,6 +78,12 @@ bool DeviceMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void DeviceMenu::popup(const QPoint& globalPos) { PM_Menu->popup(globalPos); }
 
+void DeviceMenu::addOptions(QMenu& submenu) {
+    optionsSeparator = separator("optionsSeparator");
+    options = PM_Menu->addMenu(&submenu);
+    options->setObjectName("options");
+}
+
 void DeviceMenu::PM_1AboutClick() {
     // Not modal: the device goes on playing beside it.
     aboutForm_.show();

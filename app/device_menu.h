@@ -31,6 +31,9 @@ public:
     ~DeviceMenu() override;
 
     void popup(const QPoint& globalPos);
+    // Adds `submenu` as one item below the others, after a separator; the
+    // items above stay as they are.
+    void addOptions(QMenu& submenu);
 
     // What Esc does first where it has another meaning (leaving full screen):
     // true when it did, and Exit waits for the next press.
@@ -51,6 +54,8 @@ public:
     QAction* PM_6Instruct = nullptr;
     QAction* PM_7N3 = nullptr;
     QAction* PM_8Exit = nullptr;
+    QAction* optionsSeparator = nullptr;
+    QAction* options = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/zoom.h"
@@ -163,12 +164,51 @@ void Form1::setFullScreen(bool on) {
         if (programPlacesWindows()) QWidget::move(left_, top_);
     }
     update();
+    if (onFullScreenChanged) onFullScreenChanged(on);
+}
+
+void Form1::setPaused(bool on) {
+    driver_.dispatch([this, on] { on ? logic_.pauseGame() : logic_.resumeGame(); });
+}
+
+void Form1::setMuted(bool on) {
+    driver_.dispatch([this, on] { logic_.setMuted(on); });
+}
+
+void Form1::setAlwaysOnTop(bool on) {
+    if (on == alwaysOnTop()) return;
+    // The widget's own way to change a flag makes the window anew, hidden
+    // and placed again; the shown window takes the hint as it is.
+    overrideWindowFlags(on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint);
+    if (QWindow* window = windowHandle()) window->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
     // In full screen the device's scale and place follow the window's size.
     if (fullScreen_) update();
     QWidget::resizeEvent(event);
+}
+
+void Form1::pauseOrMuteChanged() {
+    view::StateMarks now;
+    now.muted = logic_.muted();
+    if (logic_.pausedWhileAway()) {
+        // Back from another window, the player is told the way back to the game.
+        const auto keys = bindings_.inputs("Pause");
+        const auto key = std::find_if(keys.begin(), keys.end(),
+                                      [](const frontend::Input& i) { return i.source == frontend::InputSource::Key; });
+        now.paused = key == keys.end() ? QStringLiteral("PAUSED  \u00b7  CLICK TO RESUME")
+                                       : QStringLiteral("PAUSED  \u00b7  %1 OR CLICK TO RESUME")
+                                             .arg(QString::fromStdString(drivers::keyName(key->code)).toUpper());
+    } else if (logic_.gamePaused()) {
+        now.paused = QStringLiteral("PAUSED");
+    }
+    if (now == marks_) return;
+    const bool muteChanged = now.muted != marks_.muted;
+    marks_ = now;
+    if (muteChanged && onMutedChanged) onMutedChanged(now.muted);
+    const view::ViewGeometry g = viewGeometry();
+    for (const lcd::Rect& r : {view::kPausedMark, view::kMutedMark}) update(view::logicalRect(g, r));
 }
 
 void Form1::itemChanged(lcd::Item item) {
@@ -185,6 +225,7 @@ void Form1::paintEvent(QPaintEvent* event) {
     const QRegion area = view::toDevice(g, event->region());
     painter.fillRect(area.boundingRect(), view::kWindowColour);
     view::paintScreen(painter, logic_.screen(), pictures_, area, g);
+    view::paintStateMarks(painter, marks_, area, g);
 }
 
 QPoint Form1::clientPoint(const QMouseEvent* event) const {
@@ -308,7 +349,7 @@ void Form1::focusOutEvent(QFocusEvent* event) {
     viewKeys_.focusLost();
     // The device's own pop-up menu takes the keyboard too, but the user is still here.
     if (pauseOnFocusLoss_ && event->reason() != Qt::PopupFocusReason)
-        driver_.dispatch([this] { logic_.pauseGame(); });
+        driver_.dispatch([this] { logic_.pauseGame(device::DeviceWindow::PauseCause::WentAway); });
     QWidget::focusOutEvent(event);
 }
 

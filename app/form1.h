@@ -14,6 +14,7 @@
 #include "drivers/trace.h"
 #include "frontend/input_bindings.h"
 #include "view/picture_set.h"
+#include "view/state_marks.h"
 #include "view/view_geometry.h"
 
 namespace app {
@@ -44,15 +45,27 @@ public:
     void deviceKey(int code, bool down);
     // A setting: losing the keyboard (another window activated) pauses a running game.
     void setPauseOnFocusLoss(bool on) { pauseOnFocusLoss_ = on; }
+    bool pauseOnFocusLoss() const { return pauseOnFocusLoss_; }
+    // The pause and the mute as their keys work them, for the menu.
+    void setPaused(bool on);
+    void setMuted(bool on);
+    // Told of each change of the mute, to remember it.
+    std::function<void(bool muted)> onMutedChanged;
+    // Kept above other windows, where the desktop lets a program ask it.
+    void setAlwaysOnTop(bool on);
+    bool alwaysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
     // The zoom in percent, one of frontend::kZoomSteps; no larger than the screen holds.
     void setZoom(int percent);
     int zoom() const { return zoom_; }
+    int largestZoom() const;
     // Told of each zoom the user chose, to remember it.
     std::function<void(int percent)> onZoomChanged;
     // Full screen: the device as large as fits, centred on the window colour.
     void setFullScreen(bool on);
     bool fullScreen() const { return fullScreen_; }
+    // Told of each change of full screen, to remember it.
+    std::function<void(bool on)> onFullScreenChanged;
     // Where the model lies on the window now.
     view::ViewGeometry viewGeometry() const;
 
@@ -65,6 +78,10 @@ public:
     int left() const override { return toModel(left_); }
     int top() const override { return toModel(top_); }
     void moveTo(int left, int top) override;
+    void pauseOrMuteChanged() override;
+
+    // What the case shows of the pause and the mute now.
+    const view::StateMarks& stateMarks() const { return marks_; }
 
     // lcd::ScreenListener
     void itemChanged(lcd::Item item) override;
@@ -110,7 +127,6 @@ private:
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the view's own keys, once per press.
     bool viewKey(const QKeyEvent* event);
     void stepZoom(int direction);
-    int largestZoom() const;
 
     const view::PictureSet& pictures_;
     device::DeviceWindow logic_;
@@ -127,6 +143,7 @@ private:
     int top_ = device::kInitialTop;
     Drag drag_ = Drag::None;
     QPoint pressPoint_;  // in the window, at the last press
+    view::StateMarks marks_;
 };
 
 }  // namespace app

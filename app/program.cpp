@@ -3,7 +3,9 @@
 // splash window, then the author window, hidden; then the event loop.
 #include "app/program.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDateTime>
 
 #include <csignal>
 #include <cstdlib>
@@ -15,6 +17,9 @@
 #include "app/device_menu.h"
 #include "app/form1.h"
 #include "app/message_box_sink.h"
+#include "app/options_menu.h"
+#include "app/screen_note.h"
+#include "app/screenshot.h"
 #include "app/splash_form.h"
 #include "app/window_keys.h"
 #include "art/item_pictures.h"
@@ -22,6 +27,7 @@
 #include "drivers/gamepad.h"
 #include "drivers/key_names.h"
 #include "drivers/opener.h"
+#include "drivers/pictures_folder.h"
 #include "drivers/sound/mixer_backend.h"
 #include "drivers/trace.h"
 #include "frontend/command_line.h"
@@ -77,18 +83,34 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     const std::unique_ptr<drivers::Trace> trace = drivers::Trace::fromEnvironment(drivers::TraceClock::now());
     Form1 form1(pictures, game::Collaborators{audio, scores, time, errors}, trace.get());
     form1.create();
+    // News for someone who never sees the terminal, over the device window.
+    ScreenNote note(form1);
     // The program's own options; their messages are for whoever reads the
-    // terminal, not worth an error box.
-    frontend::SettingsFile options(frontend::userSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
-                                   [](const std::string& message) { std::cerr << "kestrune: " << message << '\n'; });
+    // terminal, and the problems among them for a note: not worth an error box.
+    frontend::SettingsFile options(
+        frontend::userSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
+        [](const std::string& message) { std::cerr << "kestrune: " << message << '\n'; },
+        [&note](const std::string& message) { note.say(QString::fromStdString(message)); });
     frontend::InputBindings bindings(
         {.key = drivers::qtKey, .padButton = drivers::padButton, .windowKeys = windowKeys()});
     const frontend::Settings chosen = frontend::readSettings(options, bindings);
     form1.setBindings(bindings);
     form1.deviceWindow().setVolume(chosen.volume);
     form1.setPauseOnFocusLoss(chosen.pauseOnFocusLoss);
+    form1.setMuted(chosen.muted);
+    form1.setAlwaysOnTop(chosen.alwaysOnTop);
     form1.setZoom(chosen.zoom);
     if (seams.deviceWindowBuilt) seams.deviceWindowBuilt(form1);
+
+    // The screenshot keys: the device as shown, saved among the user's pictures.
+    QAction screenshot(&form1);
+    screenshot.setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::Key_Print)});
+    screenshot.setShortcutContext(Qt::WindowShortcut);
+    screenshot.setAutoRepeat(false);
+    QObject::connect(&screenshot, &QAction::triggered, [&form1, &note] {
+        note.say(saveScreenshot(form1, drivers::picturesFolder(), QDateTime::currentDateTime()), false);
+    });
+    form1.addAction(&screenshot);
 
     drivers::GamepadDriver pads(bindings, [&form1](int key, bool down) { form1.deviceKey(key, down); },
                                 seams.padNode ? seams.padNode : &drivers::Gamepads::node);
@@ -97,7 +119,10 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     // The pictures are drawn for the screen of the most pixels per point.
     const double ratio = application.devicePixelRatio();
     SplashForm splash(view::splashPicture(pictures, ratio), opener);
-    splash.onPlay = [&form1] { form1.centreOnScreen(); };
+    splash.onPlay = [&form1, fullScreen = chosen.fullScreen] {
+        form1.centreOnScreen();
+        if (fullScreen) form1.setFullScreen(true);
+    };
     splash.setKeys(form1.bindings());
     splash.show();
 
@@ -112,6 +137,11 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
 
     // The splash window's menu serves the device window.
     DeviceMenu menu(form1, about, opener);
+    OptionsMenu optionsMenu(form1, bindings, QString::fromStdString(options.path().string()),
+                            [&options](const frontend::Setting& setting, const std::string& value) {
+                                options.write(setting, value);
+                            });
+    menu.addOptions(optionsMenu.menu());
     form1.onContextMenu = [&menu](const QPoint& globalPos) { menu.popup(globalPos); };
     // In full screen, Esc leaves it first, as in every full-screen program.
     menu.escapeFirst = [&form1] {

@@ -22,21 +22,26 @@ QString textOf(const QByteArray& bytes) {
     return text;
 }
 
+QString fileText(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) return textOf(file.readAll());
+    return QObject::tr("%1 cannot be read: %2").arg(QFileInfo(path).fileName(), file.errorString());
+}
+
 }  // namespace
 
-TextWindow::TextWindow(const QString& path, QWidget* parent) : QPlainTextEdit(parent) {
+TextWindow::TextWindow(const QString& path, QWidget* parent)
+    : TextWindow(QFileInfo(path).fileName(), fileText(path), parent) {}
+
+TextWindow::TextWindow(const QString& title, const QString& text, QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName("TextWindow");
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QFileInfo(path).fileName());
+    setWindowTitle(title);
     setReadOnly(true);
     // The side files are laid out for a fixed-width font, with line ends of their own.
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        setPlainText(textOf(file.readAll()));
-    else
-        setPlainText(tr("%1 cannot be read: %2").arg(QFileInfo(path).fileName(), file.errorString()));
+    setPlainText(text);
     resize(640, 480);
     auto* close = new QAction(this);
     close->setShortcut(Qt::Key_Escape);

@@ -11,6 +11,7 @@
 #include "art/colour_pictures.h"
 #include "art/item_rect.h"
 #include "art/photo_effects.h"
+#include "art/printing.h"
 #include "lcd/scale.h"
 
 namespace art {
@@ -24,28 +25,6 @@ constexpr double kCorner = 24.0;
 const QColor kShell(0x3c, 0x34, 0x3a);
 const QColor kMetalTop(0xdd, 0xd5, 0xc6);
 const QColor kMetalBottom(0xa9, 0x9f, 0x90);
-const QColor kNavy(0x22, 0x36, 0x4c);
-const QColor kOrange(0xd4, 0x62, 0x2f);
-const QColor kInk(0x2a, 0x26, 0x2a);
-
-QFont labelFont(double pixels, bool bold = true) {
-    QFont f("Liberation Sans");
-    f.setPixelSize(static_cast<int>(pixels));
-    f.setBold(bold);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, pixels * 0.08);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-// Printed text with the slight emboss that ink on brushed metal catches.
-void printed(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& colour,
-             int align = Qt::AlignCenter) {
-    p.setFont(font);
-    p.setPen(QColor(255, 255, 255, 90));
-    p.drawText(box.translated(0, 0.8), align, text);
-    p.setPen(colour);
-    p.drawText(box, align, text);
-}
 
 QPainterPath rounded(const QRectF& r, double radius) {
     QPainterPath path;

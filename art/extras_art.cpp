@@ -8,12 +8,11 @@
 
 #include "art/colour_pictures.h"
 #include "art/photo_effects.h"
+#include "art/printing.h"
 #include "lcd/scale.h"
 
 namespace art {
 namespace {
-
-const QColor kOrange(0xd4, 0x62, 0x2f);
 
 // Fits a design drawn in a 300 x 200 box into `area`, keeping its proportions
 // by widening the sky and the sea rather than stretching the ship.

@@ -130,6 +130,7 @@ void DeviceWindow::dragMove(int x, int y) {
 }
 
 void DeviceWindow::mouseDown(int x, int y, MouseButton button) {
+    if (pausedWhileAway() && button == MouseButton::Left && !captured_) return resumeGame();
     // A further button pressed while one is held goes to the captured item.
     const auto item = captured_ ? captured_ : itemAt(x, y);
     if (!item) return;
@@ -257,11 +258,13 @@ void DeviceWindow::keyUp(int key) {
     if (buttonKeys_.erase(key)) releaseItem(*buttonOfKey(key), MouseButton::Left);
 }
 
-void DeviceWindow::pauseGame() {
+void DeviceWindow::pauseGame(PauseCause cause) {
     if (paused_ || !device_.state.GameRunning) return;
     paused_ = true;
+    pauseCause_ = cause;
     device_.scheduler.pause();
     device_.sound.pauseAll();
+    host_.pauseOrMuteChanged();
 }
 
 void DeviceWindow::resumeGame() {
@@ -269,6 +272,7 @@ void DeviceWindow::resumeGame() {
     paused_ = false;
     device_.scheduler.resume();
     device_.sound.resumeAll();
+    host_.pauseOrMuteChanged();
 }
 
 void DeviceWindow::setVolume(int percent) {
@@ -279,6 +283,7 @@ void DeviceWindow::setVolume(int percent) {
 void DeviceWindow::toggleMute() {
     muted_ = !muted_;
     device_.sound.setVolume(muted_ ? 0 : volume_);
+    host_.pauseOrMuteChanged();
 }
 
 }  // namespace device

@@ -26,6 +26,8 @@ public:
     virtual int left() const = 0;
     virtual int top() const = 0;
     virtual void moveTo(int left, int top) = 0;
+    // The pause or the mute went on or off, for the window to show it.
+    virtual void pauseOrMuteChanged() {}
 };
 
 enum class Cursor { Arrow, Hand, Help };
@@ -86,14 +88,22 @@ public:
 
     // The program's pause: only a running game pauses. Every timer but the
     // clock stops where it is and the sounds wait; the boats stay put. A
-    // reset ends the pause with the game.
-    void pauseGame();
+    // reset ends the pause with the game. A game paused because the player
+    // went to another window also goes on at a left click on the device,
+    // which does nothing else: the click that brings the player back.
+    enum class PauseCause { Asked, WentAway };
+    void pauseGame(PauseCause cause = PauseCause::Asked);
     void resumeGame();
     bool gamePaused() const { return paused_; }
+    bool pausedWhileAway() const { return paused_ && pauseCause_ == PauseCause::WentAway; }
 
     // Loudness 0..100 of every channel; muting silences them and keeps it.
     void setVolume(int percent);
+    int volume() const { return volume_; }
     void toggleMute();
+    void setMuted(bool on) {
+        if (on != muted_) toggleMute();
+    }
     bool muted() const { return muted_; }
 
 private:
@@ -116,6 +126,7 @@ private:
     std::set<int> keysDown_;
     std::set<int> buttonKeys_;
     bool paused_ = false;
+    PauseCause pauseCause_ = PauseCause::Asked;
     bool muted_ = false;
     int volume_ = 100;
 };

@@ -22,6 +22,11 @@ std::optional<int> padButton(std::string_view name) {
     return b;
 }
 
+std::string padButtonName(int button) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    return name ? name : "";
+}
+
 struct Gamepads::Pad {
     struct Close {
         void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }

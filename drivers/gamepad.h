@@ -23,6 +23,8 @@ class SdlSubsystem;
 // The pads' edge of the input bindings: SDL's game controller button named
 // `name` ("a", "start", "dpleft"); nothing for a name SDL does not know.
 std::optional<int> padButton(std::string_view name);
+// SDL's name of a game controller button, as the settings file writes it.
+std::string padButtonName(int button);
 
 class Gamepads {
 public:

@@ -22,4 +22,6 @@ std::optional<int> qtKey(std::string_view text) {
     }
 }
 
+std::string keyName(int code) { return QKeySequence(code).toString(QKeySequence::NativeText).toStdString(); }
+
 }  // namespace drivers

@@ -97,15 +97,20 @@ Buttons and keys (the default keys; the settings file can change them):
   zoom            Ctrl+Plus, Ctrl+Minus (or Ctrl and the mouse wheel):
                   100, 150, 200, 250, 300, 400 %; Ctrl+0: 100 %
   full screen     F11; Esc leaves full screen first
+  screenshot      F12 or Print: the device as shown, as a PNG in the
+                  pictures folder (xdg-user-dir PICTURES), else in home
   right click     the device's menu: F1 About, F2 the readme, F3 what's
-                  new, F4 the manual, Esc Exit
+                  new, F4 the manual, Esc Exit; and Options: zoom, full
+                  screen, pause, mute, volume, pause when another window
+                  is active, always on top, Keys... (the keys bound now)
   drag            moves the device
 
 Files:
   ${XDG_CONFIG_HOME:-$HOME/.config}/Quillmere/Kestrune.reg
                   the best score of each game, kept for each user
   ${XDG_CONFIG_HOME:-$HOME/.config}/Quillmere/Kestrune.conf
-                  the settings: keys, sound volume, pause on focus loss, zoom
+                  the settings: keys, sound volume, mute, pause on focus
+                  loss, zoom, full screen, always on top
   SOUND/*.WAV, readme.txt, whatsnew.txt, Manual.EXE
                   the sounds and side files, read from the current folder;
                   the installed kestrune command starts the program in its

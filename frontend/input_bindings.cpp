@@ -124,6 +124,11 @@ void InputBindings::settle() {
     }
 }
 
+std::vector<Input> InputBindings::inputs(std::string_view deviceKey) const {
+    const std::size_t index = indexOf(deviceKey);
+    return index == kDeviceKeys.size() ? std::vector<Input>{} : bound_[index];
+}
+
 int InputBindings::deviceKeyCode(Input input) const {
     for (std::size_t i = 0; i < bound_.size(); ++i)
         for (const Input& b : bound_[i])

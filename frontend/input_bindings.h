@@ -90,6 +90,10 @@ public:
     // The entries refused so far: the keys', then the pad's, in table order.
     const std::vector<Refusal>& refused() const { return refused_; }
 
+    // The inputs that work the device key named `deviceKey` now, its keys
+    // first, then its pad's buttons; none for a name not in the table.
+    std::vector<Input> inputs(std::string_view deviceKey) const;
+
     // The device's code for an input; game::kVkOther for an input bound to
     // none, whose release still frees the key latch.
     int deviceKeyCode(Input input) const;

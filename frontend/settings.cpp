@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/settings.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace frontend {
 namespace {
 
@@ -14,9 +17,26 @@ T valueOf(const SettingsFile& file, const Setting& setting) {
     return std::get<T>(defaultValue(setting));
 }
 
+// Groups and entries the program does not know; those of the binding groups
+// are named as they are bound.
+void reportUnknown(const SettingsFile& file) {
+    const auto isBindingGroup = [](std::string_view group) {
+        return std::any_of(std::begin(kBindingGroups), std::end(kBindingGroups),
+                           [&](const BindingGroup& g) { return g.group == group; });
+    };
+    for (const std::string& name : file.ini().names("")) file.unknownEntry("", name);
+    for (const std::string& group : file.ini().groups()) {
+        if (!isKnownGroup(group)) file.unknownGroup(group);
+        else if (!isBindingGroup(group))
+            for (const std::string& name : file.ini().names(group))
+                if (!isKnownEntry(group, name)) file.unknownEntry(group, name);
+    }
+}
+
 }  // namespace
 
 Settings readSettings(const SettingsFile& file, InputBindings& bindings) {
+    reportUnknown(file);
     for (const BindingGroup& g : kBindingGroups) {
         for (const std::string& name : file.ini().names(g.group)) {
             const std::string error = bindings.bind(name, g.source, *file.ini().items(g.group, name));
@@ -27,7 +47,9 @@ Settings readSettings(const SettingsFile& file, InputBindings& bindings) {
     for (const InputBindings::Refusal& refusal : bindings.refused())
         for (const BindingGroup& g : kBindingGroups)
             if (g.source == refusal.source) file.badEntry(g.group, refusal.deviceKey, refusal.why);
-    return {valueOf<int>(file, kVolume), valueOf<int>(file, kZoom), valueOf<bool>(file, kPauseOnFocusLoss)};
+    return {valueOf<int>(file, kVolume),        valueOf<int>(file, kZoom),
+            valueOf<bool>(file, kPauseOnFocusLoss), valueOf<bool>(file, kMuted),
+            valueOf<bool>(file, kFullScreen),       valueOf<bool>(file, kAlwaysOnTop)};
 }
 
 }  // namespace frontend

@@ -11,6 +11,9 @@ struct Settings {
     int volume;  // 0..100
     int zoom;    // one of the zoom steps
     bool pauseOnFocusLoss;
+    bool muted;
+    bool fullScreen;  // once the device is shown
+    bool alwaysOnTop;
 };
 
 // Reads them, and binds in `bindings` the inputs the file names for each

@@ -43,10 +43,11 @@ std::filesystem::path userSettingsPath(const char* xdgConfigHome, const char* ho
     return scores.empty() ? scores : scores.parent_path() / "Kestrune.conf";
 }
 
-SettingsFile::SettingsFile(std::filesystem::path path, Report report)
-    : path_(std::move(path)), report_(std::move(report)) {
+SettingsFile::SettingsFile(std::filesystem::path path, Report report, Report notice)
+    : path_(std::move(path)), report_(std::move(report)), notice_(std::move(notice)) {
     if (path_.empty()) {
-        report_("settings: no folder for the settings file (HOME unset): the defaults are used");
+        tell("settings: no folder for the settings file (HOME unset): the defaults are used",
+             "no folder for the settings file (HOME unset): the defaults are used and nothing is kept");
         return;
     }
     std::error_code error;
@@ -55,7 +56,8 @@ SettingsFile::SettingsFile(std::filesystem::path path, Report report)
         return;
     }
     if (const auto why = readWhole()) {
-        report_("settings: " + *why + ": the defaults are used, and the file is left as it is");
+        const std::string text = *why + ": the defaults are used, and the file is left as it is";
+        tell("settings: " + text, text);
         return;
     }
     mayWrite_ = true;
@@ -78,20 +80,47 @@ void SettingsFile::createWithDefaults() {
     if (auto* locked = std::get_if<store::LockedFile>(&opened))
         // Another copy of the program may have made it meanwhile.
         written = !locked->isEmpty() || locked->replace(defaultSettingsText());
-    report_("settings: " + path_.string() + " not found: the defaults are used, and " +
-            (written ? "written there" : "cannot be written there"));
+    const std::string text = path_.string() + " not found: the defaults are used, and " +
+                             (written ? "written there" : "cannot be written there");
+    // A first start is no problem worth a note; a file that cannot be made is.
+    tell("settings: " + text, written ? "" : text);
     mayWrite_ = true;
 }
 
+std::string SettingsFile::fileName() const { return path_.filename().string(); }
+
+void SettingsFile::tell(const std::string& terminal, const std::string& plain) const {
+    report_(terminal);
+    if (notice_ && !plain.empty()) notice_(plain);
+}
+
 void SettingsFile::badEntry(std::string_view group, std::string_view name, const std::string& why) const {
-    report_("settings: " + path_.string() + ": " + std::string(group) + "/" + std::string(name) + ": " + why +
-            ": its default is used");
+    const std::string entry(name);
+    const std::string where = entry + " in [" + std::string(group) + "]";
+    // The bindings' reasons start with the device key's name, which the note has said already.
+    const std::string reason = why.starts_with(entry + ": ") ? why.substr(entry.size() + 2) : why;
+    tell("settings: " + path_.string() + ": " + std::string(group) + "/" + entry + ": " + why + ": its default is used",
+         fileName() + ": " +
+             (isKnownEntry(group, name) ? where + " is not used (" + reason + "): its default stays" : "unknown entry " + where));
+}
+
+void SettingsFile::unknownGroup(std::string_view group) const {
+    const std::string text = "unknown group [" + std::string(group) + "]";
+    tell("settings: " + path_.string() + ": " + text, fileName() + ": " + text);
+}
+
+void SettingsFile::unknownEntry(std::string_view group, std::string_view name) const {
+    const std::string text = "unknown entry " + std::string(name) +
+                             (group.empty() ? " before any group" : " in [" + std::string(group) + "]");
+    tell("settings: " + path_.string() + ": " + text, fileName() + ": " + text);
 }
 
 bool SettingsFile::write(const Setting& setting, std::string_view value) {
     if (!mayWrite_) return false;
     const auto why = replaceEntry(setting, value);
-    if (why) report_("settings: " + std::string(setting.group) + "/" + std::string(setting.name) + " is not kept: " + *why);
+    if (why)
+        tell("settings: " + std::string(setting.group) + "/" + std::string(setting.name) + " is not kept: " + *why,
+             std::string(setting.name) + " in [" + std::string(setting.group) + "] is not kept: " + *why);
     return !why;
 }
 

@@ -30,8 +30,11 @@ class SettingsFile {
 public:
     using Report = std::function<void(const std::string& message)>;
 
-    // Reads the file at `path` (empty: there is no folder for it).
-    SettingsFile(std::filesystem::path path, Report report);
+    // Reads the file at `path` (empty: there is no folder for it). Every
+    // message goes to `report`, for the terminal; the ones about a problem
+    // (not the news of a file written with the defaults) go to `notice` too,
+    // in plain words, for a note on screen.
+    SettingsFile(std::filesystem::path path, Report report, Report notice = {});
 
     // The entries read; none when the defaults are used.
     const IniText& ini() const { return ini_; }
@@ -39,6 +42,10 @@ public:
 
     // Says that an entry is bad and its default is used.
     void badEntry(std::string_view group, std::string_view name, const std::string& why) const;
+    // Says that the file holds a group, or an entry in a known group, that
+    // the program does not know.
+    void unknownGroup(std::string_view group) const;
+    void unknownEntry(std::string_view group, std::string_view name) const;
 
     // Sets `setting` to `value` in the file as it is now, read again under
     // the writers' lock, where the program may write: a file it read whole or
@@ -51,9 +58,13 @@ private:
     std::optional<std::string> readWhole();
     // Why the entry could not be written; nothing when it was.
     std::optional<std::string> replaceEntry(const Setting& setting, std::string_view value);
+    // One message, to the terminal and, when it says something plain, to the screen.
+    void tell(const std::string& terminal, const std::string& plain) const;
+    std::string fileName() const;
 
     std::filesystem::path path_;
     Report report_;
+    Report notice_;
     IniText ini_;
     bool mayWrite_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <tuple>
 
 #include "frontend/ini_text.h"
@@ -11,7 +12,7 @@ namespace frontend {
 namespace {
 
 std::vector<Setting> makeSchema() {
-    std::vector<Setting> schema{kVolume, kZoom, kPauseOnFocusLoss};
+    std::vector<Setting> schema{kVolume, kZoom, kPauseOnFocusLoss, kMuted, kFullScreen, kAlwaysOnTop};
     for (const BindingGroup& g : kBindingGroups) {
         for (const DeviceKey& key : kDeviceKeys) {
             const std::string_view defaults = g.source == InputSource::Key ? key.keys : key.padButtons;
@@ -45,8 +46,23 @@ std::span<const Setting> settingsSchema() {
     return schema;
 }
 
+bool isKnownGroup(std::string_view group) {
+    const auto schema = settingsSchema();
+    return std::any_of(schema.begin(), schema.end(), [&](const Setting& s) { return s.group == group; });
+}
+
+bool isKnownEntry(std::string_view group, std::string_view name) {
+    for (const BindingGroup& g : kBindingGroups)
+        if (g.group == group)
+            return std::any_of(kDeviceKeys.begin(), kDeviceKeys.end(), [&](const DeviceKey& k) { return k.name == name; });
+    const auto schema = settingsSchema();
+    return std::any_of(schema.begin(), schema.end(), [&](const Setting& s) { return s.group == group && s.name == name; });
+}
+
 std::string defaultSettingsText() {
-    std::vector<Setting> sorted(settingsSchema().begin(), settingsSchema().end());
+    std::vector<Setting> sorted;
+    std::copy_if(settingsSchema().begin(), settingsSchema().end(), std::back_inserter(sorted),
+                 [](const Setting& s) { return s.inNewFile; });
     std::sort(sorted.begin(), sorted.end(),
               [](const Setting& a, const Setting& b) { return std::tie(a.group, a.name) < std::tie(b.group, b.name); });
     std::string text;

@@ -30,11 +30,17 @@ struct Setting {
     int max = 0;
     std::span<const int> steps = {};
     InputSource source = InputSource::Key;
+    // In a new file. The choices of the device's Options menu are added to
+    // the file when first made, so a new file stays as it has always been.
+    bool inNewFile = true;
 };
 
 inline constexpr Setting kVolume{"Sound", "Volume", SettingType::WholeNumber, "100", 0, 100};
 inline constexpr Setting kZoom{"View", "Zoom", SettingType::Step, "100", 0, 0, kZoomSteps};
 inline constexpr Setting kPauseOnFocusLoss{"Pause", "OnFocusLoss", SettingType::Flag, "false"};
+inline constexpr Setting kMuted{"Sound", "Muted", SettingType::Flag, "false", 0, 0, {}, InputSource::Key, false};
+inline constexpr Setting kFullScreen{"View", "FullScreen", SettingType::Flag, "false", 0, 0, {}, InputSource::Key, false};
+inline constexpr Setting kAlwaysOnTop{"View", "AlwaysOnTop", SettingType::Flag, "false", 0, 0, {}, InputSource::Key, false};
 
 // The groups whose entries bind the device keys (by their names) to inputs.
 struct BindingGroup {
@@ -46,6 +52,11 @@ inline constexpr BindingGroup kBindingGroups[] = {{"Keys", InputSource::Key}, {"
 // The settings above, and an entry per device key in each binding group
 // that has default inputs of its source.
 std::span<const Setting> settingsSchema();
+
+// Whether the program knows a group, and an entry of a group: an entry of
+// a binding group is known when it names a device key.
+bool isKnownGroup(std::string_view group);
+bool isKnownEntry(std::string_view group, std::string_view name);
 
 // A new file: every setting at its default, the groups and the entries of
 // each in alphabetical order, as the program has always written it.

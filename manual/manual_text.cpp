@@ -69,7 +69,13 @@ The clock is never paused.</td></tr>
 <tr><td>Ctrl+Plus, Ctrl+Minus</td><td>Makes the device larger or smaller: 100, 150, 200, 250, 300 or 400 %,
 as far as the screen allows (Ctrl and the mouse wheel too). Ctrl+0 returns to 100 %.</td></tr>
 <tr><td>F11</td><td>Full screen: the device as large as it fits. Esc leaves full screen.</td></tr>
+<tr><td>F12, Print</td><td>A screenshot: the device as shown, saved as a picture in your pictures folder.</td></tr>
 </table>
+<p>While a game is paused, PAUSED is printed on the case under the left screen, and while the
+sound is off, MUTED under the speaker. A game paused because you went to another window goes
+on at P or at a click on the device. Right-click the device for its menu; under Options you
+find the zoom, full screen, pause, mute, the volume, pause when another window is active,
+always on top, and Keys..., which lists the keys.</p>
 <p>A game pad works too, plugged in at any time: the d-pad or the left stick left and
 right move the boats, the south button (A) is GAME A, the east button (B) GAME B, the
 west button (X) TIME, and Start pauses. The keys, the pad's buttons, the volume and

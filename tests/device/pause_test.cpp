@@ -128,3 +128,24 @@ TEST(Pause, TheResetHoleEndsThePausedGame) {
     g.advance(170);
     EXPECT_NE(g.s.Column, ticksBefore);
 }
+
+TEST(Pause, AGamePausedWhileAwayGoesOnAtALeftClickThatDoesNothingElse) {
+    using Cause = device::DeviceWindow::PauseCause;
+    Game g;
+    g.form.pauseGame(Cause::WentAway);
+    EXPECT_TRUE(g.form.pausedWhileAway());
+    g.click(Item::Puls_GameB, game::MouseButton::Right);
+    EXPECT_TRUE(g.form.gamePaused()) << "the right button opens the menu, it does not resume";
+    g.click(Item::Sh_ACL);
+    EXPECT_FALSE(g.form.gamePaused());
+    EXPECT_TRUE(g.s.GameRunning) << "the click that resumed is not also a press of the reset hole";
+    EXPECT_FALSE(g.d.scheduler.paused());
+
+    pressPause(g);
+    EXPECT_FALSE(g.form.pausedWhileAway());
+    g.click(Item::Puls_GameB);
+    EXPECT_TRUE(g.form.gamePaused()) << "a pause asked for ends by its key";
+    pressPause(g);
+    g.form.toggleMute();
+    EXPECT_EQ(g.window.pauseOrMuteChanges, 5) << "the window hears of every change, to show it";
+}

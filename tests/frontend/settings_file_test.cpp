@@ -30,9 +30,11 @@ protected:
     store_testing::TempFolder folder;
     std::filesystem::path file = folder.path() / "Quillmere" / "Kestrune.conf";
     std::vector<std::string> messages;
+    std::vector<std::string> notes;  // for the screen
 
     frontend::SettingsFile open() {
-        return frontend::SettingsFile(file, [this](const std::string& m) { messages.push_back(m); });
+        return frontend::SettingsFile(
+            file, [this](const std::string& m) { messages.push_back(m); }, [this](const std::string& m) { notes.push_back(m); });
     }
     std::string zoomRead(const frontend::SettingsFile& f) const {
         const auto items = f.ini().items("View", "Zoom");
@@ -183,6 +185,20 @@ TEST_F(SettingsFileTest, AReadOnlyFileIsReadAndLeftAsItIsWithOneMessage) {
     EXPECT_FALSE(f.write(kZoom, "300"));
     EXPECT_EQ(said(), "[settings: View/Zoom is not kept: P is read-only]");
     EXPECT_EQ(readText(file), "[View]\nZoom=200\n");
+}
+
+TEST_F(SettingsFileTest, OnlyProblemsAreNotedForTheScreenWithoutTheTerminalsPrefix) {
+    open();
+    EXPECT_EQ(notes, std::vector<std::string>{}) << "a first start is no problem";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    open().write(kZoom, "300");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    writeText(file, "[Sound\n");
+    open();
+    const std::string p = file.string();
+    EXPECT_EQ(notes, (std::vector<std::string>{"Zoom in [View] is not kept: " + p + " is read-only",
+                                               p + " is damaged: the defaults are used, and the file is left as it is"}));
+    EXPECT_EQ(messages.size(), 3u);
 }
 
 TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileWholeAndSaysSoOncePerFailedWrite) {

@@ -20,7 +20,8 @@ TEST(SettingsSchema, ANewFileIsTheOneTheProgramHasAlwaysWritten) {
 TEST(SettingsSchema, EveryDefaultReadsBackFromANewFileAsAGoodValue) {
     const frontend::IniText written(frontend::defaultSettingsText());
     for (const frontend::Setting& s : frontend::settingsSchema()) {
-        const auto items = written.items(s.group, s.name);
+        // The menu's choices are not in a new file: their defaults read as they stand.
+        const auto items = s.inNewFile ? written.items(s.group, s.name) : std::optional(frontend::iniListItems(s.defaultText));
         ASSERT_TRUE(items) << s.group << "/" << s.name;
         const auto parsed = frontend::parseSetting(s, *items);
         EXPECT_TRUE(parsed.value && parsed.error.empty()) << s.group << "/" << s.name << ": " << parsed.error;

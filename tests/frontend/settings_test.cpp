@@ -23,12 +23,14 @@ struct Read {
     store_testing::TempFolder folder;
     std::filesystem::path file = folder.path() / "Kestrune.conf";
     std::vector<std::string> messages;
+    std::vector<std::string> notes;  // for the screen
     frontend::InputBindings bindings{frontend_testing::fakeTranslators()};
     frontend::Settings settings{};
 
     explicit Read(const std::string& text) {
         store_testing::writeText(file, text);
-        const frontend::SettingsFile f(file, [this](const std::string& m) { messages.push_back(m); });
+        const frontend::SettingsFile f(
+            file, [this](const std::string& m) { messages.push_back(m); }, [this](const std::string& m) { notes.push_back(m); });
         settings = frontend::readSettings(f, bindings);
     }
     long naming(const std::string& entry) const {
@@ -91,4 +93,30 @@ TEST(Settings, ANumberOrAFlagOutsideItsValuesFallsBackWithOneMessage) {
         EXPECT_EQ(r.messages.size(), c.bad ? 1u : 0u) << entry << "=" << c.text;
         EXPECT_EQ(r.naming(entry), c.bad ? 1 : 0) << entry << "=" << c.text;
     }
+}
+
+TEST(Settings, UnknownGroupsAndEntriesAndRefusedOnesAreNotedInPlainWordsOncePerEntry) {
+    const Read r(
+        "Stray=1\n[Sound]\nVolume=loud\nBass=3\n[Keys]\nJump=J\nPause=Left\n[keys]\nGameA=A\n"
+        "[Window]\nTop=1\nLeft=2\n[Pad]\nReset=y\n");
+    const std::vector<std::string> expected{
+        "Kestrune.conf: unknown entry Stray before any group",
+        "Kestrune.conf: unknown entry Bass in [Sound]",
+        "Kestrune.conf: unknown group [keys]",
+        "Kestrune.conf: unknown group [Window]",
+        "Kestrune.conf: unknown entry Jump in [Keys]",
+        "Kestrune.conf: Pause in [Keys] is not used (Left is bound to Left already): its default stays",
+        "Kestrune.conf: Volume in [Sound] is not used (not a whole number from 0 to 100): its default stays",
+    };
+    EXPECT_EQ(r.notes, expected) << "[Pad] Reset names a device key: known, though no button is its default";
+    EXPECT_EQ(r.messages.size(), r.notes.size()) << "the terminal hears each too";
+    EXPECT_EQ(r.naming("Keys/Jump"), 1) << "as before, by its group and name";
+}
+
+TEST(Settings, TheOptionsMenusChoicesAreReadBackAndAbsentTheyAreOff) {
+    const Read chosen("[Sound]\nMuted=true\n[View]\nFullScreen=true\nAlwaysOnTop=TRUE\n");
+    EXPECT_TRUE(chosen.settings.muted && chosen.settings.fullScreen && chosen.settings.alwaysOnTop);
+    EXPECT_TRUE(chosen.messages.empty());
+    const Read none("[View]\nZoom=100\n");
+    EXPECT_FALSE(none.settings.muted || none.settings.fullScreen || none.settings.alwaysOnTop);
 }

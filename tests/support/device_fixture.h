@@ -22,7 +22,9 @@ public:
         x = l;
         y = t;
     }
+    void pauseOrMuteChanged() override { ++pauseOrMuteChanges; }
     int width = 0;
+    int pauseOrMuteChanges = 0;
     int x = device::kInitialLeft;
     int y = device::kInitialTop;
 };

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The device menu's Options: added below the items the menu always had, each
+// choice applied to the device or its window and kept in the settings file,
+// each item showing the state as it is when the menu opens.
+#include "app/options_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QRegularExpression>
+#include <QWindow>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "app/about_form.h"
+#include "app/device_menu.h"
+#include "drivers/gamepad.h"
+#include "drivers/key_names.h"
+#include "frontend/settings_file.h"
+#include "lcd/catalogue.h"
+#include "support/form1_rig.h"
+#include "support/recording_opener.h"
+
+using testing_support::centreOf;
+
+namespace {
+
+struct Options : testing_support::Form1Rig {
+    QTemporaryDir folder;
+    std::filesystem::path file = folder.filePath("Kestrune.conf").toStdString();
+    frontend::SettingsFile settings{file, [](const std::string&) {}};
+    frontend::InputBindings bindings{{.key = drivers::qtKey, .padButton = drivers::padButton}};
+    testing_support::RecordingOpener opener;
+    app::AboutForm about{QPixmap()};
+    app::DeviceMenu deviceMenu{*form, about, opener};
+    app::OptionsMenu options{*form, bindings, QString::fromStdString(file.string()),
+                             [this](const frontend::Setting& s, const std::string& v) { settings.write(s, v); }};
+
+    Options() {
+        form->centreOnScreen();
+        deviceMenu.addOptions(options.menu());
+    }
+    QAction& item(const char* name) { return *options.menu().findChild<QAction*>(name); }
+    // The items as the menu shows them on opening.
+    void open() { emit options.menu().aboutToShow(); }
+    QAction& step(QMenu& menu, int value) {
+        for (QAction* a : menu.actions())
+            if (a->data().toInt() == value && a->isCheckable()) return *a;
+        throw std::runtime_error("no such step");
+    }
+    QMenu& submenu(const char* name) { return *options.menu().findChild<QMenu*>(name); }
+    std::string kept(const char* group, const char* name) {
+        const auto items = frontend::IniText(store_text()).items(group, name);
+        return items && items->size() == 1 ? items->front() : "none";
+    }
+    std::string store_text() {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+}  // namespace
+
+TEST(OptionsMenu, IsOneItemAfterASeparatorBelowTheItemsTheMenuAlwaysHad) {
+    Options o;
+    const QList<QAction*> actions = o.deviceMenu.PM_Menu->actions();
+    ASSERT_EQ(actions.size(), 10);
+    EXPECT_EQ(actions[7], o.deviceMenu.PM_8Exit);
+    EXPECT_TRUE(actions[8]->isSeparator());
+    EXPECT_EQ(actions[9]->text(), "Options");
+    EXPECT_EQ(actions[9]->menu(), &o.options.menu());
+    EXPECT_TRUE(actions[9]->shortcut().isEmpty()) << "no key of its own to take";
+}
+
+TEST(OptionsMenu, EachChoiceWorksTheDeviceAndIsKeptInTheSettingsFile) {
+    Options o;
+    o.open();
+    o.step(o.submenu("Volume"), 25).trigger();
+    EXPECT_EQ(o.form->deviceWindow().volume(), 25);
+    EXPECT_EQ(o.kept("Sound", "Volume"), "25");
+    o.item("Mute").trigger();
+    EXPECT_TRUE(o.form->deviceWindow().muted());
+    EXPECT_EQ(o.kept("Sound", "Muted"), "true");
+    QTest::keyClick(o.form.get(), Qt::Key_M);
+    EXPECT_EQ(o.kept("Sound", "Muted"), "false") << "the key's change is kept too";
+    o.item("PauseAway").trigger();
+    EXPECT_TRUE(o.form->pauseOnFocusLoss());
+    EXPECT_EQ(o.kept("Pause", "OnFocusLoss"), "true");
+    o.item("AlwaysOnTop").trigger();
+    EXPECT_TRUE(o.form->windowHandle()->flags() & Qt::WindowStaysOnTopHint) << "the shown window is told";
+    EXPECT_TRUE(o.form->isVisible()) << "not made anew, hidden";
+    EXPECT_EQ(o.kept("View", "AlwaysOnTop"), "true");
+    o.item("FullScreen").trigger();
+    EXPECT_TRUE(o.form->fullScreen());
+    EXPECT_EQ(o.kept("View", "FullScreen"), "true");
+    o.item("FullScreen").trigger();
+    EXPECT_EQ(o.kept("View", "FullScreen"), "false");
+}
+
+TEST(OptionsMenu, ItemsShowTheStateWhenTheMenuOpensAndPauseOnlyInAGame) {
+    Options o;
+    o.open();
+    const int largest = o.form->largestZoom();  // the test screen is small
+    for (int step : frontend::kZoomSteps) {
+        EXPECT_EQ(o.step(o.submenu("Zoom"), step).isChecked(), step == 100) << step;
+        EXPECT_EQ(o.step(o.submenu("Zoom"), step).isEnabled(), step <= largest) << "past the screen: " << step;
+    }
+    EXPECT_FALSE(o.item("Pause").isEnabled()) << "only a running game pauses";
+    EXPECT_EQ(o.item("Mute").text(), "Mute\tM");
+    EXPECT_EQ(o.item("Pause").text(), "Pause\tP, Pause");
+    o.submenu("Zoom").findChild<QAction*>("Fit")->trigger();
+    EXPECT_EQ(o.form->zoom(), largest);
+
+    QTest::mouseClick(o.form.get(), Qt::LeftButton, {}, centreOf(lcd::Item::Im_Front));
+    QTest::mouseClick(o.form.get(), Qt::LeftButton, {}, centreOf(lcd::Item::Puls_GameB));
+    o.open();
+    ASSERT_TRUE(o.item("Pause").isEnabled());
+    o.item("Pause").trigger();
+    EXPECT_TRUE(o.form->deviceWindow().gamePaused());
+    EXPECT_EQ(o.form->stateMarks().paused, "PAUSED");
+    o.open();
+    EXPECT_TRUE(o.item("Pause").isChecked());
+    EXPECT_EQ(o.kept("Pause", "Paused"), "none") << "a pause is play, not a setting";
+}
+
+TEST(OptionsMenu, KeysShowsTheBindingsAndWhereToChangeThem) {
+    Options o;
+    o.item("Keys").trigger();
+    QPlainTextEdit* keys = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Keys") keys = qobject_cast<QPlainTextEdit*>(w);
+    ASSERT_NE(keys, nullptr);
+    const QString text = keys->toPlainText();
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n  Pause +P, Pause +pad: start\\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n  Mute +M\\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(o.file.string())));
+    EXPECT_TRUE(text.contains("F12, Print"));
+}
