@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/window_texts.h"
 #include "view/window_font.h"
 
 namespace app {
@@ -28,11 +29,11 @@ struct Pair {
 };
 
 const Pair kPairs[] = {
-    {"La_Name1", "My real name:", {13, 104, 67, 14}, "La_Name2", "Kestrune Team", {152, 104, 109, 14}},
-    {"La_Place1", "My birthplace:", {13, 128, 81, 14}, "La_Place2", "A small workshop", {160, 128, 101, 14}},
-    {"La_Date1", "My birth date:", {13, 152, 89, 14}, "La_Date2", "December 2026", {160, 152, 101, 14}},
-    {"La_Occupation1", "My current occupation:", {13, 176, 120, 14}, "La_Occupation2", "Making simulators", {136, 176, 125, 14}},
-    {"La_Hobby1", "My hobby:", {13, 200, 50, 14}, "La_Hobby2", "Pocket games", {168, 200, 93, 14}},
+    {"La_Name1", frontend::kAboutLines[0].caption, {13, 104, 67, 14}, "La_Name2", frontend::kAboutLines[0].value, {152, 104, 109, 14}},
+    {"La_Place1", frontend::kAboutLines[1].caption, {13, 128, 81, 14}, "La_Place2", frontend::kAboutLines[1].value, {160, 128, 101, 14}},
+    {"La_Date1", frontend::kAboutLines[2].caption, {13, 152, 89, 14}, "La_Date2", frontend::kAboutLines[2].value, {160, 152, 101, 14}},
+    {"La_Occupation1", frontend::kAboutLines[3].caption, {13, 176, 120, 14}, "La_Occupation2", frontend::kAboutLines[3].value, {136, 176, 125, 14}},
+    {"La_Hobby1", frontend::kAboutLines[4].caption, {13, 200, 50, 14}, "La_Hobby2", frontend::kAboutLines[4].value, {168, 200, 93, 14}},
 };
 
 QLabel* text(QWidget* parent, const char* name, const char* s, bool bold, const QColor& colour) {
@@ -77,7 +78,7 @@ void placeSized(QLabel* l, const QRect& place) {
 AboutForm::AboutForm(const QPixmap& photo, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("AboutForm");
-    setWindowTitle(QStringLiteral("About the author..."));
+    setWindowTitle(QString::fromUtf8(frontend::kAboutCaption));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);

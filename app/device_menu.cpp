@@ -8,20 +8,21 @@
 
 #include "app/text_window.h"
 #include "drivers/opener.h"
+#include "frontend/window_texts.h"
 
 namespace app {
 
 DeviceMenu::DeviceMenu(QWidget& deviceWindow, QWidget& aboutForm, drivers::Opener& opener)
     : PM_Menu(std::make_unique<QMenu>()), deviceWindow_(deviceWindow), aboutForm_(aboutForm), opener_(opener) {
     PM_Menu->setObjectName("PM_Menu");
-    PM_1About = command("PM_1About", "About...", Qt::Key_F1, &DeviceMenu::PM_1AboutClick);
+    PM_1About = command("PM_1About", frontend::kMenuAbout, Qt::Key_F1, &DeviceMenu::PM_1AboutClick);
     PM_2N1 = separator("PM_2N1");
-    PM_3Readme = command("PM_3Readme", "View 'Readme.txt'", Qt::Key_F2, &DeviceMenu::PM_3ReadmeClick);
-    PM_4Whatsnew = command("PM_4Whatsnew", "View 'Whatsnew.txt'", Qt::Key_F3, &DeviceMenu::PM_4WhatsnewClick);
+    PM_3Readme = command("PM_3Readme", frontend::kMenuReadme, Qt::Key_F2, &DeviceMenu::PM_3ReadmeClick);
+    PM_4Whatsnew = command("PM_4Whatsnew", frontend::kMenuWhatsnew, Qt::Key_F3, &DeviceMenu::PM_4WhatsnewClick);
     PM_5N2 = separator("PM_5N2");
-    PM_6Instruct = command("PM_6Instruct", "Open 'Manual.exe'", Qt::Key_F4, &DeviceMenu::PM_6InstructClick);
+    PM_6Instruct = command("PM_6Instruct", frontend::kMenuManual, Qt::Key_F4, &DeviceMenu::PM_6InstructClick);
     PM_7N3 = separator("PM_7N3");
-    PM_8Exit = command("PM_8Exit", "E&xit", Qt::Key_Escape, &DeviceMenu::PM_8ExitClick);
+    PM_8Exit = command("PM_8Exit", frontend::kMenuExit, Qt::Key_Escape, &DeviceMenu::PM_8ExitClick);
     // The default item is drawn bold.
     PM_Menu->setDefaultAction(PM_1About);
     // Releases wherever they go (the open menu has the keyboard too), the

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "frontend/splash_texts.h"
+#include "frontend/window_texts.h"
 
 class QPushButton;
 

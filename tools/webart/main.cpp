@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@
 #include "art/colour_pictures.h"
 #include "art/item_pictures.h"
 #include "assets/pictures.h"
-#include "frontend/splash_texts.h"
+#include "frontend/window_texts.h"
 #include "lcd/whole_screen.h"
 #include "manual/manual_text.h"
 #include "manual/manual_window.h"
@@ -157,15 +158,33 @@ void writeManual(const view::PictureSet& pictures, const fs::path& site) {
     writeText(site / "manual.html", page.toStdString());
 }
 
+// The page's template takes each text as it stands, one line of plain text
+// apiece: a character that HTML or the line format would read otherwise is
+// refused rather than escaped.
+std::string plain(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());  // the menu's letter mark
+    if (text.find_first_of("<>;\n\"") != std::string::npos) throw std::runtime_error("a text the page cannot take: " + text);
+    return text;
+}
+
 void writeTexts(const fs::path& path) {
-    std::string text;
+    std::string about;
+    for (const auto& line : frontend::kAboutLines)
+        about += "<dt>" + plain(line.caption) + "</dt><dd>" + plain(line.value) + "</dd>";
+    std::string text = "ABOUT_LINES=" + about + "\n";
     for (auto [name, value] : {std::pair{"SPLASH_TITLE", frontend::kSplashTitle},
                                {"VERSION_LINE", frontend::kVersionLine},
                                {"RELEASED_LINE", frontend::kReleasedLine},
                                {"MAIL_LINK", frontend::kMailLink},
                                {"WEB_LINK", frontend::kWebLink},
-                               {"SPLASH_CAPTION", frontend::kSplashCaption}})
-        text += std::string(name) + "=" + value + "\n";
+                               {"SPLASH_CAPTION", frontend::kSplashCaption},
+                               {"ABOUT_CAPTION", frontend::kAboutCaption},
+                               {"MENU_ABOUT", frontend::kMenuAbout},
+                               {"MENU_README", frontend::kMenuReadme},
+                               {"MENU_WHATSNEW", frontend::kMenuWhatsnew},
+                               {"MENU_MANUAL", frontend::kMenuManual},
+                               {"MENU_EXIT", frontend::kMenuExit}})
+        text += std::string(name) + "=" + plain(value) + "\n";
     writeText(path, text);
 }
 
