@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "frontend/window_place.h"
 #include "frontend/zoom.h"
 #include "view/screen_painter.h"
 
@@ -24,6 +26,16 @@ namespace {
 
 // A Wayland client cannot place its windows; the compositor does.
 bool programPlacesWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// Whether enough of a window at `place` lies on a screen to be seen and dragged.
+bool reachableOnScreens(const QRect& place) {
+    std::vector<lcd::Rect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        screens.push_back({a.x(), a.y(), a.width(), a.height()});
+    }
+    return frontend::reachable({place.x(), place.y(), place.width(), place.height()}, screens);
+}
 
 std::optional<game::MouseButton> toButton(Qt::MouseButton b) {
     switch (b) {
@@ -73,6 +85,8 @@ void Form1::centreOnScreen() {
     driver_.dispatch([this, g] { logic_.Puls_PlayClick(toModel(g.width()), toModel(g.height())); });
     // The screen's own origin, for a second monitor that does not start at 0, 0.
     if (g.topLeft() != QPoint(0, 0)) moveWindow(left_ + g.left(), top_ + g.top());
+    if (rememberedPlace_ && programPlacesWindows() && reachableOnScreens(QRect(*rememberedPlace_, size())))
+        moveWindow(rememberedPlace_->x(), rememberedPlace_->y());
     show();
     raise();
     activateWindow();
@@ -252,9 +266,14 @@ void Form1::adoptCompositorPlace() {
     moveWindow(place.x(), place.y());
 }
 
+void Form1::dragEnded() {
+    drag_ = Drag::None;
+    if (programPlacesWindows() && onMovedByUser) onMovedByUser(QPoint(left_, top_));
+}
+
 void Form1::endSystemDrag(const QPoint& client) {
     adoptCompositorPlace();
-    drag_ = Drag::None;
+    dragEnded();
     driver_.dispatch([&] { logic_.mouseUp(client.x(), client.y(), game::MouseButton::Left, false); });
 }
 
@@ -286,7 +305,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* event) {
     if (trace_) trace_->input("mouse-up", p.x(), p.y());
     const bool stillHeld = event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     if (drag_ == Drag::System) adoptCompositorPlace();
-    if (!stillHeld) drag_ = Drag::None;
+    if (!stillHeld && drag_ != Drag::None) dragEnded();
     driver_.dispatch([&] { logic_.mouseUp(p.x(), p.y(), *button, stillHeld); });
     if (*button == game::MouseButton::Right && onContextMenu) onContextMenu(event->globalPosition().toPoint());
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "device/device_window.h"
 #include "drivers/key_names.h"
@@ -68,6 +69,13 @@ public:
     std::function<void(bool on)> onFullScreenChanged;
     // Where the model lies on the window now.
     view::ViewGeometry viewGeometry() const;
+
+    // Where the user last moved the window: PLAY shows it there instead of
+    // centred, where the platform lets a program place its windows and the
+    // place is still on a screen.
+    void setRememberedPlace(std::optional<QPoint> place) { rememberedPlace_ = place; }
+    // Told where the user moved the window, at the end of each drag.
+    std::function<void(const QPoint& place)> onMovedByUser;
 
     // Right-click menu; the owner of the menu connects it.
     std::function<void(const QPoint& globalPos)> onContextMenu;
@@ -143,6 +151,8 @@ private:
     int top_ = device::kInitialTop;
     Drag drag_ = Drag::None;
     QPoint pressPoint_;  // in the window, at the last press
+    std::optional<QPoint> rememberedPlace_;
+    void dragEnded();
     view::StateMarks marks_;
 };
 

@@ -99,6 +99,11 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     form1.setPauseOnFocusLoss(chosen.pauseOnFocusLoss);
     form1.setMuted(chosen.muted);
     form1.setAlwaysOnTop(chosen.alwaysOnTop);
+    if (chosen.place) form1.setRememberedPlace(QPoint(chosen.place->first, chosen.place->second));
+    form1.onMovedByUser = [&options](const QPoint& place) {
+        options.write(frontend::kPlaceLeft, std::to_string(place.x()));
+        options.write(frontend::kPlaceTop, std::to_string(place.y()));
+    };
     form1.setZoom(chosen.zoom);
     if (seams.deviceWindowBuilt) seams.deviceWindowBuilt(form1);
 

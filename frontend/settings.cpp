@@ -7,14 +7,27 @@
 namespace frontend {
 namespace {
 
+// The entry's value; nothing when it is absent or bad (which is reported).
+template <typename T>
+std::optional<T> storedValueOf(const SettingsFile& file, const Setting& setting) {
+    const auto items = file.ini().items(setting.group, setting.name);
+    if (!items) return std::nullopt;
+    ParsedSetting parsed = parseSetting(setting, *items);
+    if (parsed.value) return std::get<T>(*parsed.value);
+    file.badEntry(setting.group, setting.name, parsed.error);
+    return std::nullopt;
+}
+
 template <typename T>
 T valueOf(const SettingsFile& file, const Setting& setting) {
-    if (const auto items = file.ini().items(setting.group, setting.name)) {
-        ParsedSetting parsed = parseSetting(setting, *items);
-        if (parsed.value) return std::get<T>(*parsed.value);
-        file.badEntry(setting.group, setting.name, parsed.error);
-    }
-    return std::get<T>(defaultValue(setting));
+    return storedValueOf<T>(file, setting).value_or(std::get<T>(defaultValue(setting)));
+}
+
+std::optional<std::pair<int, int>> placeOf(const SettingsFile& file) {
+    const auto left = storedValueOf<int>(file, kPlaceLeft);
+    const auto top = storedValueOf<int>(file, kPlaceTop);
+    if (!left || !top) return std::nullopt;
+    return std::pair{*left, *top};
 }
 
 // Groups and entries the program does not know; those of the binding groups
@@ -49,7 +62,8 @@ Settings readSettings(const SettingsFile& file, InputBindings& bindings) {
             if (g.source == refusal.source) file.badEntry(g.group, refusal.deviceKey, refusal.why);
     return {valueOf<int>(file, kVolume),        valueOf<int>(file, kZoom),
             valueOf<bool>(file, kPauseOnFocusLoss), valueOf<bool>(file, kMuted),
-            valueOf<bool>(file, kFullScreen),       valueOf<bool>(file, kAlwaysOnTop)};
+            valueOf<bool>(file, kFullScreen),       valueOf<bool>(file, kAlwaysOnTop),
+            placeOf(file)};
 }
 
 }  // namespace frontend

@@ -2,6 +2,9 @@
 #pragma once
 // The settings the program starts with, read from the settings file by its
 // schema: each entry's value, or its default where it is absent or bad.
+#include <optional>
+#include <utility>
+
 #include "frontend/input_bindings.h"
 #include "frontend/settings_file.h"
 
@@ -14,6 +17,8 @@ struct Settings {
     bool muted;
     bool fullScreen;  // once the device is shown
     bool alwaysOnTop;
+    // Where the user last moved the window; nothing when both entries are not stored.
+    std::optional<std::pair<int, int>> place;
 };
 
 // Reads them, and binds in `bindings` the inputs the file names for each

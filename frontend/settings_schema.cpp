@@ -12,7 +12,8 @@ namespace frontend {
 namespace {
 
 std::vector<Setting> makeSchema() {
-    std::vector<Setting> schema{kVolume, kZoom, kPauseOnFocusLoss, kMuted, kFullScreen, kAlwaysOnTop};
+    std::vector<Setting> schema{kVolume, kZoom, kPauseOnFocusLoss, kMuted, kFullScreen, kAlwaysOnTop,
+                                kPlaceLeft, kPlaceTop};
     for (const BindingGroup& g : kBindingGroups) {
         for (const DeviceKey& key : kDeviceKeys) {
             const std::string_view defaults = g.source == InputSource::Key ? key.keys : key.padButtons;

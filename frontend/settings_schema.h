@@ -41,6 +41,11 @@ inline constexpr Setting kPauseOnFocusLoss{"Pause", "OnFocusLoss", SettingType::
 inline constexpr Setting kMuted{"Sound", "Muted", SettingType::Flag, "false", 0, 0, {}, InputSource::Key, false};
 inline constexpr Setting kFullScreen{"View", "FullScreen", SettingType::Flag, "false", 0, 0, {}, InputSource::Key, false};
 inline constexpr Setting kAlwaysOnTop{"View", "AlwaysOnTop", SettingType::Flag, "false", 0, 0, {}, InputSource::Key, false};
+// Where the user last moved the device window, in the desktop's logical
+// pixels; written once moved, where the platform lets a program place it.
+inline constexpr int kFarthestPlace = 1 << 20;
+inline constexpr Setting kPlaceLeft{"View", "Left", SettingType::WholeNumber, "0", -kFarthestPlace, kFarthestPlace, {}, InputSource::Key, false};
+inline constexpr Setting kPlaceTop{"View", "Top", SettingType::WholeNumber, "0", -kFarthestPlace, kFarthestPlace, {}, InputSource::Key, false};
 
 // The groups whose entries bind the device keys (by their names) to inputs.
 struct BindingGroup {

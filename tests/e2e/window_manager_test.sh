@@ -4,7 +4,9 @@
 # device is mapped before PLAY, the titles are the windows' own captions,
 # closing the splash through the window manager ends the program, PLAY puts
 # the closed case at its place, and a drag (the window manager's move) moves
-# the device by the dragged amount and, ending on the closed case, opens it.
+# the device by the dragged amount and, ending on the closed case, opens it;
+# the place dragged to is where PLAY shows the device at the next start,
+# unless it is no longer on the screen.
 # Usage: window_manager_test.sh <runtime-dir>
 source "$(dirname "$0")/lib.sh"
 runtime=$1
@@ -26,6 +28,7 @@ e2e_wait_exit 10 || e2e_fail "the program still runs after its splash was closed
 # PLAY, then a drag of the closed case.
 e2e_start_program "$runtime"
 form=$(e2e_play)
+! grep -q "^Left=-\?[0-9]" "$XDG_CONFIG_HOME/Quillmere/Kestrune.conf" || e2e_fail "a place was stored before any drag"
 [ "$(title "$form")" = "Kestrune (Vorlanth) Simulator 1.00" ] || e2e_fail "device titled '$(title "$form")'"
 read -r fx fy fw fh < <(e2e_geometry "$form")
 [ "$fx $fy $fw $fh" = "257 192 386 416" ] || e2e_fail "closed case at $fx $fy ${fw}x$fh, expected 257 192 386x416"
@@ -44,4 +47,19 @@ done
 [ "$nx $ny" = "$((fx + 60)) $((fy + 42))" ] || e2e_fail "dragged to $nx $ny, expected $((fx + 60)) $((fy + 42))"
 [ "$nw" = 766 ] || e2e_fail "a drag ending on the closed case left it closed"
 e2e_no_error_box || e2e_fail "an error box appeared"
+
+conf="$XDG_CONFIG_HOME/Quillmere/Kestrune.conf"
+grep -qx "Left=$nx" "$conf" && grep -qx "Top=$ny" "$conf" || e2e_fail "the place dragged to is not remembered: $(cat "$conf")"
+play_again() {
+  xdotool windowactivate --sync "$form" key Escape
+  e2e_wait_exit 10 || e2e_fail "Esc did not end the program"
+  e2e_start_program "$runtime"
+  form=$(e2e_play)
+  read -r fx fy fw _ < <(e2e_geometry "$form")
+}
+play_again
+[ "$fx $fy $fw" = "$nx $ny 386" ] || e2e_fail "PLAY put the case at $fx $fy ${fw} wide, not where it was dragged to ($nx $ny)"
+sed -i 's/^Left=-\?[0-9][0-9]*$/Left=5000/' "$conf"
+play_again
+[ "$fx $fy" = "257 192" ] || e2e_fail "a place off the screen was taken: $fx $fy"
 echo "window manager e2e: ok"

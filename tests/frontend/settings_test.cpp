@@ -113,6 +113,26 @@ TEST(Settings, UnknownGroupsAndEntriesAndRefusedOnesAreNotedInPlainWordsOncePerE
     EXPECT_EQ(r.naming("Keys/Jump"), 1) << "as before, by its group and name";
 }
 
+TEST(Settings, TheWindowsPlaceIsTakenOnlyWhenBothItsEntriesAreGood) {
+    struct Case {
+        const char* file;
+        std::optional<std::pair<int, int>> place;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {"[View]\nLeft=-40\nTop=1200\n", std::pair{-40, 1200}, 0},
+        {"[View]\nZoom=150\n", std::nullopt, 0},
+        {"[View]\nLeft=40\n", std::nullopt, 0},
+        {"[View]\nLeft=40\nTop=high\n", std::nullopt, 1},
+        {"[View]\nLeft=99999999\nTop=3\n", std::nullopt, 1},
+    };
+    for (const Case& c : cases) {
+        const Read r(c.file);
+        EXPECT_EQ(r.settings.place, c.place) << c.file;
+        EXPECT_EQ(r.messages.size(), c.messages) << c.file;
+    }
+}
+
 TEST(Settings, TheOptionsMenusChoicesAreReadBackAndAbsentTheyAreOff) {
     const Read chosen("[Sound]\nMuted=true\n[View]\nFullScreen=true\nAlwaysOnTop=TRUE\n");
     EXPECT_TRUE(chosen.settings.muted && chosen.settings.fullScreen && chosen.settings.alwaysOnTop);
