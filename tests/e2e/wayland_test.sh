@@ -4,7 +4,8 @@
 # chosen by the program itself: the compositor places the windows, input is
 # in window coordinates, and a drag is the compositor's interactive move.
 # PLAY shows the closed case, a click in its middle opens it, GAME A starts a
-# game, and a drag moves the device by the dragged amount. The splash,
+# game, and a drag moves the device by the dragged amount. Full screen and
+# back brings the device back at once, idle as it is. The splash,
 # minimised through Qt's frame, comes back.
 # Usage: wayland_test.sh <runtime-dir>
 source "$(dirname "$0")/lib.sh"
@@ -15,10 +16,11 @@ unset QT_QPA_PLATFORM
 e2e_start_program "$runtime"
 
 # Reads the windows on the desktop into w h x y until they measure $1 x $2,
-# for a while (a slow machine, a sanitized program); false if they never do.
+# for a while (a slow machine, a sanitized program; $3 tries, 60 unless
+# given); false if they never do.
 windows_become() {
   local i
-  for i in $(seq 60); do
+  for i in $(seq "${3:-60}"); do
     read -r w h x y < <(e2e_weston_windows)
     [ "$w $h" = "$1 $2" ] && return 0
     sleep 0.2
@@ -42,6 +44,20 @@ windows_become 766 416 || e2e_fail "a click in the middle of the case left it $w
 sleep 0.5  # every segment lit
 read -r w h x y < <(e2e_weston_windows)
 lit=$(e2e_weston_darkness $((x + 75)) $((y + 80)) 230 140)
+
+# Full screen and back while nothing on the device changes: the window comes
+# back at once, not at its next repaint, which an idle device may not make
+# for many seconds (meanwhile weston showed nothing but black).
+xdotool key F11
+for _ in $(seq 40); do
+  e2e_weston_windows >/dev/null
+  corner=$(e2e_pixel "$E2E_TMP/weston.png" 2 2)
+  [ "$corner" = "#453D44" ] && break
+  sleep 0.2
+done
+[ "$corner" = "#453D44" ] || e2e_fail "F11 did not cover the screen with the device's window ($corner in its corner)"
+xdotool key Escape
+windows_become 766 416 8 || e2e_fail "after full screen the desktop shows $w x $h (black?), not the device"
 
 e2e_click $((x + 463)) $((y + 292))     # GAME A
 for _ in $(seq 30); do
