@@ -32,7 +32,7 @@ export const BUTTONS = {
 export const centre = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
 
 // The waits are generous: a loaded machine is slow, not wrong.
-export const WAIT = { timeout: 20000 };
+export const WAIT = { timeout: 20000, polling: 50 };
 
 // The site served as a static host serves it; close() stops it and every
 // connection it holds, as a network that went away.
