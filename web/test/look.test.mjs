@@ -122,3 +122,43 @@ test('at ratio 2 the device is drawn with twice the pixels from the 2x pictures,
     await context.close();
   }
 });
+
+test('a window made larger and back before the larger pictures came keeps drawing 1:1 with the pictures of 1x', async () => {
+  const held = [];
+  let holding = true;
+  const { context, page, console } = await fresh({
+    async prepare(page) {
+      // The larger pictures wait until the test lets them through; the
+      // worker would fetch them unseen.
+      await page.setBypassServiceWorker(true);
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (holding && /@2x\.(png|jpg)$/.test(request.url())) held.push(request);
+        else request.continue();
+      });
+    },
+  });
+  try {
+    await openDevice(page);
+    await page.setViewport({ width: OPENED.width * 2, height: OPENED.height * 2, deviceScaleFactor: 1 });
+    const deadline = Date.now() + WAIT.timeout;
+    while (held.length < 2 && Date.now() < deadline) await new Promise((done) => setTimeout(done, 20));
+    assert.equal(held.length, 2, 'the 2x sheets asked for');
+    await page.setViewport({ width: OPENED.width, height: OPENED.height, deviceScaleFactor: 1 });
+    await drawn(page);
+    holding = false;
+    const late = held.splice(0);
+    await Promise.all(late.map((request) => request.continue()));
+    // Once the browser has them decoded, whatever the page does with them is drawn.
+    await page.evaluate((urls) => Promise.all(urls.map((url) => {
+      const image = new Image();
+      image.src = url;
+      return image.decode();
+    })), late.map((request) => request.url()));
+    await drawn(page);
+    assertSame(await compareCanvas(page, join(REFERENCE, 'opened@1x.png')), 'the opened device after the late pictures');
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});

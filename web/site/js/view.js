@@ -44,7 +44,13 @@ export class DeviceView {
   // Loads the pictures for drawing at `scale`; resolves when they are there.
   use(scale) {
     const wanted = this.pictureScale(scale);
-    if (wanted === this.scale) return Promise.resolve();
+    if (wanted === this.scale) {
+      // Back to the scale in use before another one's pictures came: they
+      // must not take over when they do.
+      this.loading = null;
+      this.loadingScale = 0;
+      return Promise.resolve();
+    }
     // Asked again while they load (PLAY lays out, then waits for them): the
     // same load, not a second one that fetches and reports every file again.
     if (this.loading && this.loadingScale === wanted) return this.loading;
