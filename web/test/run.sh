@@ -8,15 +8,19 @@
 # The site is KESTRUNE_SITE, else build-web/site. The packages come from the
 # lock file, installed again only when it changed.
 set -euo pipefail
-cd "$(dirname "$0")"
-root=$(cd ../.. && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
 
-if [ $# -gt 0 ] && [ -d "$1" ]; then
+# Paths are the caller's: resolved before the tests' folder becomes the working one.
+if [ $# -gt 0 ] && [[ $1 != *.mjs ]]; then
   KESTRUNE_WEB_REFERENCE=$1
   shift
 fi
-export KESTRUNE_WEB_REFERENCE=$(realpath "${KESTRUNE_WEB_REFERENCE:-$root/build-web/native/web-reference}")
-export KESTRUNE_SITE=$(realpath "${KESTRUNE_SITE:-$root/build-web/site}")
+export KESTRUNE_WEB_REFERENCE=$(realpath -m "${KESTRUNE_WEB_REFERENCE:-$root/build-web/native/web-reference}")
+export KESTRUNE_SITE=$(realpath -m "${KESTRUNE_SITE:-$root/build-web/site}")
+tests=()
+for f in "$@"; do tests+=("$(realpath -m "$f")"); done
+cd "$here"
 for need in "$KESTRUNE_SITE/index.html" "$KESTRUNE_WEB_REFERENCE/opened@1x.png"; do
   if [ ! -f "$need" ]; then
     echo "run.sh: $need is missing: build the site first (scripts/web.sh --build)" >&2
@@ -30,7 +34,7 @@ if ! cmp -s package-lock.json node_modules/.installed-lock.json 2>/dev/null; the
   cp package-lock.json node_modules/.installed-lock.json
 fi
 
-if [ $# -eq 0 ]; then
-  set -- ./*.test.mjs
+if [ ${#tests[@]} -eq 0 ]; then
+  tests=(./*.test.mjs)
 fi
-exec node --test --test-reporter=spec "$@"
+exec node --test --test-reporter=spec "${tests[@]}"
