@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, and runs every test: once as built, once
-# more built with AddressSanitizer and UndefinedBehaviorSanitizer (leaks
-# checked; any report fails the run), then a short fuzz run when clang is
-# present. In CI (CI=true) the Debian package is then built, checked with
-# lintian, installed, played and removed: that needs root and a few minutes.
+# Installs what is missing, builds, and runs every test: once as built (the
+# browser site's too, in headless Chromium), once more built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (leaks checked; any report
+# fails the run), then a short fuzz run when clang is present. In CI
+# (CI=true) the Debian package is then built, checked with lintian,
+# installed, played and removed: that needs root and a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build
 # --no-tests=error: a run that finds no test fails instead of passing quietly.
 (cd build && ctest --output-on-failure --no-tests=error -j2 --timeout 600)
+# The browser site, its pictures drawn by the build above, and its tests in
+# headless Chromium, which compare the page with that build's own window.
+NATIVE_BUILD=build scripts/web.sh --build
+web/test/run.sh build/web-reference
 
 # The sanitized build stops at the first report (-fno-sanitize-recover) and
 # the test that made it fails.

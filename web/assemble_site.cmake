@@ -23,7 +23,8 @@ configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
 configure_file(${SOURCE}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
 
 # Every file but the worker, relative; the pictures drawn for one screen
-# ratio are cached when a page of that ratio fetches them, not before.
+# ratio are cached when a page of that ratio fetches them, not before. Their
+# index is every ratio's, and a page cannot start without it.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)
 set(precache "")
@@ -31,7 +32,7 @@ set(digests "")
 foreach(f IN LISTS files)
   file(SHA256 ${SITE}/${f} digest)
   string(APPEND digests "${f}${digest}")
-  if(NOT f MATCHES "^pictures/")
+  if(NOT f MATCHES "^pictures/" OR f STREQUAL "pictures/items.json")
     string(APPEND precache "  \"${f}\",\n")
   endif()
 endforeach()

@@ -252,10 +252,11 @@ volumeInput.addEventListener('input', () => {
 });
 
 // What the device shows and the scores the page holds, in words: for the
-// page's tests, and for whoever wants to look.
+// page's tests, and for whoever wants to look. Each is null until there is
+// one: the scores until the stored ones have been read.
 window.kestrune = Object.freeze({
   screen: () => (session ? session.screenText() : null),
-  scores: () => (scores ? scores.text : null),
+  scores: () => (scores?.opened ? scores.text : null),
   keepBest: (name, value) => scores && scores.keepBest(name, value),
 });
 

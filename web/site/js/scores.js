@@ -28,6 +28,7 @@ export class ScoreKeeper {
     this.say = say;
     this.db = null;
     this.text = '';
+    this.opened = false; // the stored text has been read, or found refused
   }
 
   // The stored text, or none: without storage (a private window, storage
@@ -40,6 +41,7 @@ export class ScoreKeeper {
       this.db = null;
       this.say(`High scores cannot be stored in this browser (${error.message || error.name}): they are kept only until the page is closed.`, 'error');
     }
+    this.opened = true;
     return this.text;
   }
 

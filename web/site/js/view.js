@@ -14,6 +14,7 @@ export class DeviceView {
     this.scale = 0; // the pictures' scale in use
     this.sheets = new Map(); // file: decoded image
     this.loading = null;
+    this.loadingScale = 0;
   }
 
   // Sizes the canvas to its box; returns the box in CSS pixels and the ratio.
@@ -43,7 +44,16 @@ export class DeviceView {
   // Loads the pictures for drawing at `scale`; resolves when they are there.
   use(scale) {
     const wanted = this.pictureScale(scale);
-    if (wanted === this.scale) return Promise.resolve();
+    if (wanted === this.scale) {
+      // Back to the scale in use before another one's pictures came: they
+      // must not take over when they do.
+      this.loading = null;
+      this.loadingScale = 0;
+      return Promise.resolve();
+    }
+    // Asked again while they load (PLAY lays out, then waits for them): the
+    // same load, not a second one that fetches and reports every file again.
+    if (this.loading && this.loadingScale === wanted) return this.loading;
     const loading = Promise.all(this.files(wanted).map(async (file) => {
       if (this.sheets.has(file)) return;
       const image = new Image();
@@ -58,6 +68,7 @@ export class DeviceView {
       if (this.loading === loading) this.scale = wanted;
     });
     this.loading = loading;
+    this.loadingScale = wanted;
     return loading;
   }
 

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The splash, PLAY, the closed case and its opening, and the device drawn
+// as the desktop draws it: pixel for pixel at 1:1, at twice the pixels on a
+// screen of ratio 2.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  CLOSED_WIDTH, OPENED, REFERENCE, WAIT, compareCanvas, drawn, launchBrowser, openDevice, openSite, play, screen,
+  serveSite,
+} from './support.mjs';
+
+let site;
+let browser;
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+// A fresh context for each test: no scores, no worker, no cache of another.
+async function fresh(options) {
+  const context = await browser.createBrowserContext();
+  return { context, ...(await openSite(context, site.url, options)) };
+}
+
+function assertSame(result, what) {
+  assert.deepEqual(result.canvas.slice(1), result.png.slice(1), `${what}: the canvas is ${result.canvas}, the picture ${result.png}`);
+  assert.equal(result.differing, 0, `${what}: ${result.differing} pixels differ, first ${result.first.join('; ')}`);
+}
+
+test('the splash shows PLAY as a real button and its links open in a new tab', async () => {
+  const { context, page, console } = await fresh();
+  try {
+    const play = await page.$('::-p-aria(PLAY[role="button"])');
+    assert.ok(play, 'a button whose accessible name is PLAY');
+    assert.equal(await play.evaluate((b) => b.tagName), 'BUTTON');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'play', 'PLAY has the focus, as on the desktop');
+    const links = await page.$$eval('#splash a', (as) => as.map((a) => ({ target: a.target, rel: a.rel, href: a.href })));
+    assert.equal(links.length, 2);
+    for (const link of links) {
+      assert.equal(link.target, '_blank', link.href);
+      assert.match(link.rel, /noopener/, link.href);
+    }
+    assert.ok(await page.$eval('#splash-picture', (img) => img.complete && img.naturalWidth > 0), 'the splash picture is there');
+    assert.equal(await page.evaluate(() => window.kestrune.screen()), null, 'no device before PLAY');
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('Return on the splash plays as PLAY does, and Exit brings the splash back', async () => {
+  const { context, page, console } = await fresh();
+  try {
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.kestrune.screen() !== null, WAIT);
+    assert.equal(await page.$eval('#splash', (s) => s.hidden), true);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.getElementById('splash').hidden, WAIT);
+    assert.equal(await screen(page), null, 'the device has gone');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'play');
+    await page.keyboard.press('Space');
+    await page.waitForFunction(() => window.kestrune.screen() !== null, WAIT);
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('at 766 x 416 and ratio 1 the closed case and the opened device are the desktop window pixel for pixel', async () => {
+  const { context, page, console } = await fresh();
+  try {
+    await play(page);
+    const box = await page.$eval('#device', (c) => [c.width, c.height]);
+    assert.deepEqual(box, [OPENED.width, OPENED.height], 'as many canvas pixels as CSS pixels');
+    assert.doesNotMatch(await screen(page), /Im_/, 'the closed case shows no segment');
+    assertSame(await compareCanvas(page, join(REFERENCE, 'closed@1x.png'), { x: 0, y: 0, width: CLOSED_WIDTH, height: OPENED.height }),
+      'the closed case');
+
+    await page.mouse.click(100, 200);
+    await page.waitForFunction(() => window.kestrune.screen().includes('Im_GameA'), WAIT);
+    await drawn(page);
+    assertSame(await compareCanvas(page, join(REFERENCE, 'opened@1x.png')), 'the opened device');
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
+// The two LCD screens and their segments come from the lossless sheet; the
+// case around them from a JPEG sheet above 1x, close to the desktop's
+// drawing but not equal to it.
+const SCREENS = [{ x: 83, y: 80, width: 226, height: 143 }, { x: 457, y: 80, width: 223, height: 143 }];
+
+test('at ratio 2 the device is drawn with twice the pixels from the 2x pictures, not doubled', async () => {
+  const { context, page, console } = await fresh({ ratio: 2 });
+  try {
+    await openDevice(page);
+    const exact = SCREENS.map((r) => ({ x: r.x * 2, y: r.y * 2, width: r.width * 2, height: r.height * 2 }));
+    // Drawn from the 2x pictures once they are loaded: the screens turn exact.
+    let result;
+    const deadline = Date.now() + WAIT.timeout;
+    do {
+      await drawn(page);
+      result = await compareCanvas(page, join(REFERENCE, 'opened@2x.png'), null, exact);
+    } while (result.differingInExact && Date.now() < deadline);
+    assert.deepEqual(result.canvas, [OPENED.width * 2, OPENED.height * 2], 'as many canvas pixels as the screen has');
+    assert.deepEqual(result.canvas, result.png);
+    assert.equal(result.differingInExact, 0, `${result.differingInExact} pixels of the screens differ at 2x`);
+    // A JPEG's loss, spread thin: a picture stretched from 1x would blur every edge.
+    assert.ok(result.meanDifference < 4, `the case differs by ${result.meanDifference} on average`);
+    assert.ok(result.farOff < result.canvas[0] * result.canvas[1] / 1000, `${result.farOff} pixels far off`);
+    const fetched = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
+    assert.ok(fetched.some((f) => /items@2x\.png$/.test(f)), 'the 2x sheet is drawn from');
+    assert.ok(!fetched.some((f) => /items@1x\.png$/.test(f)), 'the 1x sheet is never fetched on a screen of ratio 2');
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a window made larger and back before the larger pictures came keeps drawing 1:1 with the pictures of 1x', async () => {
+  const held = [];
+  let holding = true;
+  const { context, page, console } = await fresh({
+    async prepare(page) {
+      // The larger pictures wait until the test lets them through; the
+      // worker would fetch them unseen.
+      await page.setBypassServiceWorker(true);
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (holding && /@2x\.(png|jpg)$/.test(request.url())) held.push(request);
+        else request.continue();
+      });
+    },
+  });
+  try {
+    await openDevice(page);
+    await page.setViewport({ width: OPENED.width * 2, height: OPENED.height * 2, deviceScaleFactor: 1 });
+    const deadline = Date.now() + WAIT.timeout;
+    while (held.length < 2 && Date.now() < deadline) await new Promise((done) => setTimeout(done, 20));
+    assert.equal(held.length, 2, 'the 2x sheets asked for');
+    await page.setViewport({ width: OPENED.width, height: OPENED.height, deviceScaleFactor: 1 });
+    await drawn(page);
+    holding = false;
+    const late = held.splice(0);
+    await Promise.all(late.map((request) => request.continue()));
+    // Once the browser has them decoded, whatever the page does with them is drawn.
+    await page.evaluate((urls) => Promise.all(urls.map((url) => {
+      const image = new Image();
+      image.src = url;
+      return image.decode();
+    })), late.map((request) => request.url()));
+    await drawn(page);
+    assertSame(await compareCanvas(page, join(REFERENCE, 'opened@1x.png')), 'the opened device after the late pictures');
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});

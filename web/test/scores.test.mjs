@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bests kept in the browser: across a reload, never lowered by another
+// tab, exported as the desktop's .reg file and imported from one; a file
+// that holds no bests is refused and changes nothing.
+import assert from 'node:assert/strict';
+import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  WAIT, digits, launchBrowser, openDevice, openSite, serveSite, waitForMessage, waitForScreen,
+} from './support.mjs';
+
+const DESKTOP_FILE = 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmere\\Kestrune]\r\n"HiScoreA"="120"\r\n';
+
+let site;
+let browser;
+let files;
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+  files = await mkdtemp(join(tmpdir(), 'kestrune-scores-'));
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+  if (files) await rm(files, { recursive: true, force: true });
+});
+
+const scoresOf = (page) => page.evaluate(() => window.kestrune.scores());
+const best = (text, name) => new RegExp(`"${name}"="(\\d+)"`).exec(text ?? '')?.[1];
+
+// The scores are read when the page loads: the stored copy, as a new page
+// sees it.
+async function reloaded(page) {
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+  return scoresOf(page);
+}
+
+// The best GAME A shows while held, as the device shows it.
+async function shownBestA(page) {
+  await page.keyboard.down('KeyA');
+  const text = await waitForScreen(page, (s) => /digits=_*\d+$/.test(s), 'a best');
+  await page.keyboard.up('KeyA');
+  return digits(text).replace(/^_+/, '');
+}
+
+test('a best is kept across a reload and shown by the device', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const { page, console } = await openSite(context, site.url);
+    await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+    await page.evaluate(() => window.kestrune.keepBest('HiScoreA', 120));
+    // The write is a transaction of its own: a reload may come before it ends.
+    let stored;
+    const deadline = Date.now() + WAIT.timeout;
+    do stored = await reloaded(page); while (!best(stored, 'HiScoreA') && Date.now() < deadline);
+    assert.equal(best(stored, 'HiScoreA'), '120', stored);
+    await openDevice(page);
+    assert.equal(await shownBestA(page), '120');
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a second tab never lowers the best the first one stored', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const first = await openSite(context, site.url);
+    const second = await openSite(context, site.url);
+    for (const { page } of [first, second]) await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+    // Both tabs read the scores when nothing was stored; the first stores a
+    // best, then the second, still holding its old copy, a lower one.
+    await first.page.evaluate(() => window.kestrune.keepBest('HiScoreA', 300));
+    await first.page.waitForFunction(() => window.kestrune.scores().includes('"HiScoreA"="300"'), WAIT);
+    await second.page.evaluate(() => window.kestrune.keepBest('HiScoreA', 250));
+    await second.page.evaluate(() => window.kestrune.keepBest('HiScoreB', 40));
+    // Both at once, from both tabs.
+    await Promise.all([
+      first.page.evaluate(() => window.kestrune.keepBest('HiScoreB', 70)),
+      second.page.evaluate(() => window.kestrune.keepBest('HiScoreB', 60)),
+    ]);
+    let stored;
+    const deadline = Date.now() + WAIT.timeout;
+    do stored = await reloaded(first.page); while (best(stored, 'HiScoreB') !== '70' && Date.now() < deadline);
+    assert.equal(best(stored, 'HiScoreA'), '300', stored);
+    assert.equal(best(stored, 'HiScoreB'), '70', stored);
+    assert.equal(best(await reloaded(second.page), 'HiScoreA'), '300');
+    assert.deepEqual([...first.console.unexpected(), ...second.console.unexpected()], []);
+  } finally {
+    await context.close();
+  }
+});
+
+// Opens the menu with a right-click and picks an item by its text.
+async function fromMenu(page, item) {
+  await page.mouse.click(20, 20, { button: 'right' });
+  await page.waitForSelector('#menu:not([hidden])', WAIT);
+  const [button] = await page.$$(`::-p-text(${item})`);
+  assert.ok(button, item);
+  await button.click();
+}
+
+async function importFile(page, path) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(WAIT), fromMenu(page, 'Import high scores...')]);
+  await chooser.accept([path]);
+}
+
+test('a file the desktop wrote imports, and the export is a file the desktop reads', async () => {
+  const downloads = join(files, 'downloads');
+  const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
+  try {
+    const { page, console } = await openSite(context, site.url);
+    await openDevice(page);
+    const desktop = join(files, 'Kestrune.reg');
+    await writeFile(desktop, DESKTOP_FILE, 'latin1');
+    await importFile(page, desktop);
+    await waitForMessage(page, /High scores read from Kestrune\.reg/);
+    // The device starts anew with the bests it read, closed as after PLAY.
+    await page.mouse.click(100, 200);
+    await page.waitForFunction(() => window.kestrune.screen()?.includes('Im_GameA'), WAIT);
+    assert.equal(await shownBestA(page), '120');
+    assert.equal(best(await reloaded(page), 'HiScoreA'), '120', 'stored too');
+
+    await openDevice(page);
+    await page.evaluate(() => window.kestrune.keepBest('HiScoreB', 45));
+    await fromMenu(page, 'Export high scores...');
+    const saved = join(downloads, 'Kestrune.reg');
+    const deadline = Date.now() + WAIT.timeout;
+    while (!(await readdir(downloads).catch(() => [])).includes('Kestrune.reg') && Date.now() < deadline) {
+      await new Promise((done) => setTimeout(done, 50));
+    }
+    const text = await readFile(saved, 'latin1');
+    assert.match(text, /^REGEDIT4\r?\n\r?\n\[HKEY_CURRENT_USER\\Software\\Quillmere\\Kestrune\]\r?\n/);
+    assert.equal(best(text, 'HiScoreA'), '120', text);
+    assert.equal(best(text, 'HiScoreB'), '45', text);
+
+    // Another browser's page takes the exported file in.
+    const other = await browser.createBrowserContext();
+    try {
+      const { page: page2, console: console2 } = await openSite(other, site.url);
+      await openDevice(page2);
+      await importFile(page2, saved);
+      await waitForMessage(page2, /High scores read from Kestrune\.reg/);
+      const scores = await reloaded(page2);
+      assert.equal(best(scores, 'HiScoreA'), '120', scores);
+      assert.equal(best(scores, 'HiScoreB'), '45', scores);
+      assert.deepEqual(console2.unexpected(), []);
+    } finally {
+      await other.close();
+    }
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a damaged or foreign file is refused with a clear message and changes nothing', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const { page, console } = await openSite(context, site.url);
+    await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+    await page.evaluate(() => window.kestrune.keepBest('HiScoreA', 90));
+    await page.waitForFunction(() => window.kestrune.scores().includes('"HiScoreA"="90"'), WAIT);
+    await openDevice(page);
+    const cases = {
+      'empty.reg': '',
+      'cut.reg': DESKTOP_FILE.slice(0, 40),
+      'picture.reg': '\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10',
+      'other.reg': 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Someone\\Else]\r\n"HiScoreA"="999"\r\n',
+      'words.reg': DESKTOP_FILE.replace('"120"', '"lots"'),
+    };
+    for (const [name, content] of Object.entries(cases)) {
+      const path = join(files, name);
+      await writeFile(path, content, 'latin1');
+      await page.evaluate(() => document.getElementById('messages').replaceChildren());
+      await importFile(page, path);
+      const shown = await waitForMessage(page, new RegExp(name.replace('.', '\\.')));
+      assert.match(shown.join('\n'), new RegExp(`error: ${name.replace('.', '\\.')}: .*nothing was changed`), name);
+      assert.equal(best(await scoresOf(page), 'HiScoreA'), '90', `${name}: the page's copy`);
+      assert.ok(await page.evaluate(() => window.kestrune.screen() !== null), `${name}: the device plays on`);
+    }
+    const stored = await reloaded(page);
+    assert.equal(best(stored, 'HiScoreA'), '90', stored);
+    assert.equal(best(stored, 'HiScoreB'), undefined, stored);
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
