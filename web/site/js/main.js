@@ -269,8 +269,11 @@ ready.catch((error) => say(error.message, 'error'));
 function cacheForOffline() {
   if (!('serviceWorker' in navigator) || !view) return;
   navigator.serviceWorker.ready.then((registration) => {
-    const files = [...view.files(session ? session.scale() : 1), 'pictures/splash@1x.jpg',
-      document.getElementById('splash-picture').currentSrc, 'pictures/author@1x.jpg'];
+    // This screen's own: the device's at the scale it is drawn at once shown,
+    // the splash picture the page chose, the author's photograph for its ratio.
+    const ratio = Math.min(3, Math.max(1, Math.ceil((window.devicePixelRatio || 1) - 0.01)));
+    const files = [...(session ? view.files(session.scale()) : []),
+      document.getElementById('splash-picture').currentSrc, `pictures/author@${ratio}x.jpg`].filter(Boolean);
     registration.active?.postMessage({ cache: files.map((f) => new URL(f, location.href).href) });
   });
 }

@@ -7,6 +7,7 @@
 const DATABASE = 'kestrune';
 const STORE = 'scores';
 const KEY = 'Kestrune.reg';
+const PENDING = 'kestrune.pending-best';
 
 function request(r) {
   return new Promise((resolve, reject) => {
@@ -37,6 +38,7 @@ export class ScoreKeeper {
     try {
       this.db = await openDatabase();
       this.text = (await this.stored()) || '';
+      await this.takePending();
     } catch (error) {
       this.db = null;
       this.say(`High scores cannot be stored in this browser (${error.message || error.name}): they are kept only until the page is closed.`, 'error');
@@ -68,9 +70,30 @@ export class ScoreKeeper {
   }
 
   // The core's store calls this with each new best.
+  // A best written last, kept where it survives the page closing at once:
+  // the transaction of a page that goes may never end. The next page raises
+  // the stored bests by it, as an import would; raising is never wrong.
+  remember(text) {
+    try { localStorage.setItem(PENDING, text); } catch { /* the transaction alone */ }
+  }
+
+  async takePending() {
+    let pending = null;
+    try { pending = localStorage.getItem(PENDING); } catch { return; }
+    if (!pending) return;
+    const bytes = new TextEncoder().encode(pending);
+    const raised = this.core.readScoresFile(this.text, bytes);
+    if (raised.text) {
+      this.text = raised.text;
+      await this.update((stored) => this.core.readScoresFile(stored, bytes).text ?? stored);
+    }
+    try { localStorage.removeItem(PENDING); } catch { /* taken again next time: harmless */ }
+  }
+
   keepBest(name, value) {
     this.text = this.core.keepBest(this.text, name, value);
     if (!this.db) return;
+    this.remember(this.text);
     this.update((stored) => this.core.keepBest(stored, name, value)).catch((error) => {
       const full = error && error.name === 'QuotaExceededError';
       this.say(`The best score ${value} could not be stored${full ? ': the browser\u2019s storage is full' : ` (${error && error.message})`}. It is kept until the page is closed.`, 'error');
