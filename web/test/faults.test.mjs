@@ -2,21 +2,12 @@
 // A picture sheet or a sound file missing or damaged: the page says so
 // plainly, and the game goes on without it.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  WAIT, launchBrowser, lit, messages, openDevice, openSite, serveSite, waitForMessage, waitForScreen,
+  WAIT, lit, messages, openDevice, openSite, waitForMessage, waitForScreen, useSiteAndBrowser,
 } from './support.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = useSiteAndBrowser();
 
 // Each file answered as the fault has it; every other request goes through.
 const FAULTS = [
@@ -30,9 +21,9 @@ const PROVOKED = [/Failed to load resource: the server responded with a status o
 
 for (const fault of FAULTS) {
   test(`${fault.file} answered ${fault.status}${fault.body ? ' with damaged data' : ''}: a clear message, and the game goes on`, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await shared.browser.createBrowserContext();
     try {
-      const { page, console } = await openSite(context, site.url, {
+      const { page, console } = await openSite(context, shared.site.url, {
         async prepare(page) {
           // The worker would fetch on the page's behalf, unseen by the interception.
           await page.setBypassServiceWorker(true);

@@ -4,27 +4,17 @@
 // screen of ratio 2.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  CLOSED_WIDTH, OPENED, REFERENCE, WAIT, compareCanvas, drawn, launchBrowser, openDevice, openSite, play, screen,
-  serveSite,
+  CLOSED_WIDTH, OPENED, REFERENCE, WAIT, compareCanvas, drawn, openDevice, openSite, play, screen, useSiteAndBrowser,
 } from './support.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = useSiteAndBrowser();
 
 // A fresh context for each test: no scores, no worker, no cache of another.
 async function fresh(options) {
-  const context = await browser.createBrowserContext();
-  return { context, ...(await openSite(context, site.url, options)) };
+  const context = await shared.browser.createBrowserContext();
+  return { context, ...(await openSite(context, shared.site.url, options)) };
 }
 
 function assertSame(result, what) {

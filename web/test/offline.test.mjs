@@ -2,24 +2,15 @@
 // The site plays offline once seen: after the first visit's worker has kept
 // it, a reload with the server gone and the network off plays a game.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { WAIT, launchBrowser, lit, messages, openDevice, openSite, serveSite, waitForScreen } from './support.mjs';
+import { test } from 'node:test';
+import { WAIT, lit, messages, openDevice, openSite, useSiteAndBrowser, waitForScreen } from './support.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = useSiteAndBrowser();
 
 test('a reload with the network off plays', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await shared.browser.createBrowserContext();
   try {
-    const { page, console } = await openSite(context, site.url);
+    const { page, console } = await openSite(context, shared.site.url);
     await openDevice(page);
     // Kept once the worker controls the page and holds every file the page fetched.
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, WAIT);
@@ -34,7 +25,7 @@ test('a reload with the network off plays', async () => {
     } while (missing.length && Date.now() < deadline && (await new Promise((done) => setTimeout(done, 100)), true));
     assert.deepEqual(missing, [], 'every file the first visit fetched is kept');
 
-    await site.close();
+    await shared.site.close();
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });
     await openDevice(page);

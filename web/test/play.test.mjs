@@ -2,25 +2,16 @@
 // A game played as a player plays it: by keys, by touch with several fingers,
 // by a pad; and a hidden page pausing the game until it is seen again.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  BUTTONS, WAIT, canvasPixels, centre, drawn, launchBrowser, lit, openDevice, openSite, screen, serveSite, waitForScreen,
+  BUTTONS, WAIT, canvasPixels, centre, drawn, lit, openDevice, openSite, screen, waitForScreen, useSiteAndBrowser,
 } from './support.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = useSiteAndBrowser();
 
 async function fresh(options) {
-  const context = await browser.createBrowserContext();
-  const opened = await openSite(context, site.url, options);
+  const context = await shared.browser.createBrowserContext();
+  const opened = await openSite(context, shared.site.url, options);
   await openDevice(opened.page);
   return { context, ...opened };
 }

@@ -8,22 +8,17 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  WAIT, digits, launchBrowser, openDevice, openSite, serveSite, waitForMessage, waitForScreen,
+  WAIT, digits, openDevice, openSite, useSiteAndBrowser, waitForMessage, waitForScreen,
 } from './support.mjs';
 
 const DESKTOP_FILE = 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmere\\Kestrune]\r\n"HiScoreA"="120"\r\n';
 
-let site;
-let browser;
+const shared = useSiteAndBrowser();
 let files;
 before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
   files = await mkdtemp(join(tmpdir(), 'kestrune-scores-'));
 });
 after(async () => {
-  await browser?.close();
-  await site?.close();
   if (files) await rm(files, { recursive: true, force: true });
 });
 
@@ -47,9 +42,9 @@ async function shownBestA(page) {
 }
 
 test('a best is kept across a reload and shown by the device', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await shared.browser.createBrowserContext();
   try {
-    const { page, console } = await openSite(context, site.url);
+    const { page, console } = await openSite(context, shared.site.url);
     await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
     await page.evaluate(() => window.kestrune.keepBest('HiScoreA', 120));
     // The write is a transaction of its own: a reload may come before it ends.
@@ -66,10 +61,10 @@ test('a best is kept across a reload and shown by the device', async () => {
 });
 
 test('a second tab never lowers the best the first one stored', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await shared.browser.createBrowserContext();
   try {
-    const first = await openSite(context, site.url);
-    const second = await openSite(context, site.url);
+    const first = await openSite(context, shared.site.url);
+    const second = await openSite(context, shared.site.url);
     for (const { page } of [first, second]) await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
     // Both tabs read the scores when nothing was stored; the first stores a
     // best, then the second, still holding its old copy, a lower one.
@@ -110,9 +105,9 @@ async function importFile(page, path) {
 
 test('a file the desktop wrote imports, and the export is a file the desktop reads', async () => {
   const downloads = join(files, 'downloads');
-  const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
+  const context = await shared.browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
   try {
-    const { page, console } = await openSite(context, site.url);
+    const { page, console } = await openSite(context, shared.site.url);
     await openDevice(page);
     const desktop = join(files, 'Kestrune.reg');
     await writeFile(desktop, DESKTOP_FILE, 'latin1');
@@ -138,9 +133,9 @@ test('a file the desktop wrote imports, and the export is a file the desktop rea
     assert.equal(best(text, 'HiScoreB'), '45', text);
 
     // Another browser's page takes the exported file in.
-    const other = await browser.createBrowserContext();
+    const other = await shared.browser.createBrowserContext();
     try {
-      const { page: page2, console: console2 } = await openSite(other, site.url);
+      const { page: page2, console: console2 } = await openSite(other, shared.site.url);
       await openDevice(page2);
       await importFile(page2, saved);
       await waitForMessage(page2, /High scores read from Kestrune\.reg/);
@@ -158,9 +153,9 @@ test('a file the desktop wrote imports, and the export is a file the desktop rea
 });
 
 test('a damaged or foreign file is refused with a clear message and changes nothing', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await shared.browser.createBrowserContext();
   try {
-    const { page, console } = await openSite(context, site.url);
+    const { page, console } = await openSite(context, shared.site.url);
     await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
     await page.evaluate(() => window.kestrune.keepBest('HiScoreA', 90));
     await page.waitForFunction(() => window.kestrune.scores().includes('"HiScoreA"="90"'), WAIT);

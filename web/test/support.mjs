@@ -9,6 +9,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { startServer } from '../serve.mjs';
 
@@ -188,4 +189,19 @@ export async function waitForMessage(page, pattern) {
   await page.waitForFunction((source, flags) => [...document.querySelectorAll('#messages p')]
     .some((p) => new RegExp(source, flags).test(p.textContent)), WAIT, pattern.source, pattern.flags);
   return messages(page);
+}
+
+// One server and one browser for a test file: started before its first test,
+// ended after its last.
+export function useSiteAndBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.site = await serveSite();
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.site?.close();
+  });
+  return shared;
 }
