@@ -83,8 +83,8 @@ TEST_F(SessionTest, TheDeviceOpensOnTheFiveChannelsAndTheAlarmRunsTheGamesTimeta
                                                       {3, "SOUND/BEEP5.WAV"},
                                                       {4, "SOUND/MISS.WAV"}}));
     EXPECT_EQ(session.clientWidth(), lcd::kOpenedWidth);
-    EXPECT_TRUE(session.takeChanged());
-    EXPECT_FALSE(session.takeChanged()) << "told once";
+    EXPECT_FALSE(session.takeChanged().empty());
+    EXPECT_TRUE(session.takeChanged().empty()) << "told once";
     key("A", true);
     key("A", false);
     ASSERT_TRUE(playing("Im_GameA", "Im_GameB")) << session.screenText();
@@ -93,6 +93,26 @@ TEST_F(SessionTest, TheDeviceOpensOnTheFiveChannelsAndTheAlarmRunsTheGamesTimeta
     advance(3000);
     EXPECT_NE(session.screenText(), start) << "the game moved on by the page's alarm alone";
     EXPECT_FALSE(page.played.empty());
+}
+
+TEST_F(SessionTest, OnlyTheAreaThatChangedIsToldAndListed) {
+    key("A", true);
+    key("A", false);
+    session.takeChanged();
+    key("Right", true);
+    key("Right", false);
+    const auto area = session.takeChanged();
+    ASSERT_EQ(area.size(), 4u) << "the boats moved";
+    EXPECT_LT(area[2] * area[3], lcd::kOpenedWidth * lcd::kHeight / 2) << "the boats' strip, not the whole device";
+    const auto part = session.drawList({area[0], area[1], area[2], area[3]});
+    EXPECT_LT(part.size(), session.drawList().size());
+    for (std::size_t i = 0; i < part.size(); i += 5) {
+        const bool overlaps = part[i + 1] < area[0] + area[2] && area[0] < part[i + 1] + part[i + 3] &&
+                              part[i + 2] < area[1] + area[3] && area[1] < part[i + 2] + part[i + 4];
+        EXPECT_TRUE(overlaps) << "item " << part[i];
+    }
+    session.setView(766, 416, 1.0);
+    EXPECT_GE(session.takeChanged()[2], lcd::kOpenedWidth) << "a new view is drawn whole";
 }
 
 TEST_F(SessionTest, AHiddenPagePausesARunningGameAndShownResumesItButNotThePlayersOwnPause) {

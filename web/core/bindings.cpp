@@ -57,9 +57,14 @@ auto forward(PageSession& s, Args... args) {
     return (s.session().*Method)(args...);
 }
 
-val drawList(PageSession& s) {
-    const auto list = s.session().drawList();
+val drawList(PageSession& s, int left, int top, int width, int height) {
+    const auto list = s.session().drawList({left, top, width, height});
     return val::array(list.begin(), list.end());
+}
+
+val takeChanged(PageSession& s) {
+    const auto area = s.session().takeChanged();
+    return val::array(area.begin(), area.end());
 }
 
 // The store's text with a best kept, as the page keeps it for every copy.
@@ -113,7 +118,7 @@ EMSCRIPTEN_BINDINGS(kestrune) {
         .function("setView", &forward<&Session::setView, double, double, double>)
         .function("scale", &forward<&Session::scale>)
         .function("drawList", &drawList)
-        .function("takeChanged", &forward<&Session::takeChanged>)
+        .function("takeChanged", &takeChanged)
         .function("clientWidth", &forward<&Session::clientWidth>)
         .function("hintAt", &forward<&Session::hintAt, double, double>)
         .function("cursorAt", &forward<&Session::cursorAt, double, double>)

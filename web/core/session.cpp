@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/core/session.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "web/core/web_keys.h"
@@ -135,10 +136,26 @@ void Session::setView(double width, double height, double pixelRatio) {
                                                static_cast<int>(height), pixelRatio);
     viewWidth_ = static_cast<int>(std::floor(width * pixelRatio / geometry_.scale));
     viewHeight_ = static_cast<int>(std::floor(height * pixelRatio / geometry_.scale));
-    changed_ = true;
+    changeEverything();
 }
 
-std::vector<int> Session::drawList() const {
+namespace {
+
+bool overlap(const lcd::Rect& a, const lcd::Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+lcd::Rect unite(const lcd::Rect& a, const lcd::Rect& b) {
+    const int left = std::min(a.left, b.left);
+    const int top = std::min(a.top, b.top);
+    return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
+            std::max(a.top + a.height, b.top + b.height) - top};
+}
+
+}  // namespace
+
+std::vector<int> Session::drawList(const lcd::Rect& area) const {
     std::vector<int> list;
     const lcd::Screen& screen = window_.screen();
     for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
@@ -146,15 +163,22 @@ std::vector<int> Session::drawList() const {
         const auto picture = screen.pictureOf(item);
         if (!picture) continue;
         const lcd::Rect r = geometry_.deviceRect(lcd::info(item).rect);
+        if (!overlap(r, area)) continue;
         list.insert(list.end(), {lcd::index(*picture), r.left, r.top, r.width, r.height});
     }
     return list;
 }
 
-bool Session::takeChanged() {
-    const bool was = changed_;
-    changed_ = false;
-    return was;
+void Session::itemChanged(lcd::Item item) {
+    const lcd::Rect r = geometry_.deviceRect(lcd::info(item).rect);
+    changed_ = changed_ ? unite(*changed_, r) : r;
+}
+
+std::vector<int> Session::takeChanged() {
+    if (!changed_) return {};
+    const lcd::Rect r = *changed_;
+    changed_.reset();
+    return {r.left, r.top, r.width, r.height};
 }
 
 std::optional<lcd::Item> Session::itemAt(double x, double y) const {

@@ -53,12 +53,16 @@ public:
     // `pixelRatio` canvas pixels each; the device as large as fits, centred.
     void setView(double width, double height, double pixelRatio);
     double scale() const { return geometry_.scale; }
-    // What to draw, in drawing order: for each picture, the item whose
-    // picture it is and the canvas rectangle it is clipped to, five numbers
-    // each (item, left, top, width, height).
-    std::vector<int> drawList() const;
-    // Whether anything drawn changed since the last call.
-    bool takeChanged();
+    // What to draw of the canvas rectangle `area`, in drawing order: for each
+    // picture that reaches into it, the item whose picture it is and the
+    // canvas rectangle it is clipped to, five numbers each (item, left, top,
+    // width, height).
+    std::vector<int> drawList(const lcd::Rect& area) const;
+    std::vector<int> drawList() const { return drawList({0, 0, kEverywhere, kEverywhere}); }
+    // The canvas rectangle whose look changed since the last call (left,
+    // top, width, height), so that only it is drawn again; empty when
+    // nothing did.
+    std::vector<int> takeChanged();
     int clientWidth() const { return window_.clientWidth(); }
     // The hint and cursor (device::Cursor) of what lies under a CSS point.
     std::string hintAt(double x, double y) const;
@@ -71,12 +75,12 @@ public:
     const std::string& scores() const { return store_.text(); }
 
     // device::WindowHost: a page has no window to size or move.
-    void setClientWidth(int) override { changed_ = true; }
+    void setClientWidth(int) override { changeEverything(); }
     int left() const override { return 0; }
     int top() const override { return 0; }
     void moveTo(int, int) override {}
     // lcd::ScreenListener
-    void itemChanged(lcd::Item) override { changed_ = true; }
+    void itemChanged(lcd::Item item) override;
 
 private:
     template <typename Event>
@@ -92,7 +96,9 @@ private:
     frontend::InputBindings bindings_;
     frontend::ViewGeometry geometry_;
     double origin_;  // the page's clock at the scheduler's millisecond 0
-    bool changed_ = true;
+    static constexpr int kEverywhere = 1 << 24;
+    void changeEverything() { changed_ = lcd::Rect{0, 0, kEverywhere, kEverywhere}; }
+    std::optional<lcd::Rect> changed_ = lcd::Rect{0, 0, kEverywhere, kEverywhere};
     bool pausedForHiding_ = false;
     std::optional<int> mousePointer_;
     std::map<int, int> fingerKeys_;  // a further finger's id: the key it holds

@@ -7,6 +7,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import {
   CLOSED_WIDTH, OPENED, REFERENCE, WAIT, compareCanvas, drawn, openDevice, openSite, play, screen, useSiteAndBrowser,
+  waitForScreen,
 } from './support.mjs';
 
 const shared = useSiteAndBrowser();
@@ -75,6 +76,17 @@ test('at 766 x 416 and ratio 1 the closed case and the opened device are the des
     await page.waitForFunction(() => window.kestrune.screen().includes('Im_GameA'), WAIT);
     await drawn(page);
     assertSame(await compareCanvas(page, join(REFERENCE, 'opened@1x.png')), 'the opened device');
+
+    // A game draws only what changes; a reset lights every segment again,
+    // and the canvas is then the opened device's once more.
+    const opened = await screen(page);
+    await page.keyboard.press('KeyA');
+    await waitForScreen(page, (s) => s !== opened && !s.includes('Im_GameB'), 'a game');
+    await new Promise((done) => setTimeout(done, 1500));
+    await page.keyboard.press('KeyR');
+    await waitForScreen(page, (s) => s === opened, 'every segment lit after the reset');
+    await drawn(page);
+    assertSame(await compareCanvas(page, join(REFERENCE, 'opened@1x.png')), 'the device after a game drawn in parts and a reset');
     assert.deepEqual(console.unexpected(), []);
   } finally {
     await context.close();

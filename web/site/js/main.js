@@ -69,7 +69,8 @@ const page = {
 function run(event) {
   if (!session) return;
   arm(event(session, performance.now()));
-  if (session.takeChanged()) requestDraw();
+  const changed = session.takeChanged();
+  if (changed.length) requestDraw(changed);
 }
 
 function arm(deadline) {
@@ -79,10 +80,26 @@ function arm(deadline) {
   alarm = setTimeout(() => run((s, now) => s.alarm(now)), Math.max(0, Math.ceil(deadline - performance.now())));
 }
 
-function requestDraw() {
+// The canvas area to draw again at the next frame: the union of what changed
+// (left, top, width, height in canvas pixels), or everything.
+const EVERYTHING = [0, 0, 1 << 24, 1 << 24];
+let dirty = null;
+function requestDraw(area = EVERYTHING) {
+  if (!dirty) {
+    dirty = [...area];
+  } else {
+    const right = Math.max(dirty[0] + dirty[2], area[0] + area[2]);
+    const bottom = Math.max(dirty[1] + dirty[3], area[1] + area[3]);
+    dirty[0] = Math.min(dirty[0], area[0]);
+    dirty[1] = Math.min(dirty[1], area[1]);
+    dirty[2] = right - dirty[0];
+    dirty[3] = bottom - dirty[1];
+  }
   if (!frame) frame = requestAnimationFrame(() => {
     frame = 0;
-    if (session) view.draw(session.drawList(), session.scale());
+    const area = dirty;
+    dirty = null;
+    if (session) view.draw(session.drawList(...area), session.scale(), area);
   });
 }
 
@@ -90,7 +107,7 @@ function layOut() {
   if (!session) return;
   const { width, height, ratio } = view.fit();
   session.setView(width, height, ratio);
-  view.use(session.scale()).then(requestDraw);
+  view.use(session.scale()).then(() => requestDraw());
   requestDraw();
 }
 

@@ -72,11 +72,22 @@ export class DeviceView {
     return loading;
   }
 
-  draw(list, scale) {
+  // Draws the canvas area [left, top, width, height] anew from the core's
+  // list of the pictures that reach into it.
+  draw(list, scale, [left, top, width, height]) {
     const c = this.context;
+    c.save();
+    c.beginPath();
+    c.rect(left, top, width, height);
+    c.clip();
     c.fillStyle = WINDOW_COLOUR;
-    c.fillRect(0, 0, this.canvas.width, this.canvas.height);
-    if (!this.scale) return;
+    c.fillRect(left, top, width, height);
+    if (this.scale) this.drawPictures(list, scale);
+    c.restore();
+  }
+
+  drawPictures(list, scale) {
+    const c = this.context;
     const places = this.index.places[String(this.scale)];
     const stretch = scale / this.scale;
     c.imageSmoothingEnabled = stretch !== 1;
