@@ -125,6 +125,38 @@ test('at ratio 2 the device is drawn with twice the pixels from the 2x pictures,
   }
 });
 
+test('Esc while PLAY still waits for the pictures brings the splash back, ready to play again', async () => {
+  const held = [];
+  let holding = true;
+  const { context, page, console } = await fresh({
+    async prepare(page) {
+      await page.setBypassServiceWorker(true);
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (holding && /pictures\/(items|photos)@1x\.|pictures\/Im_Base\.jpg$/.test(request.url())) held.push(request);
+        else request.continue();
+      });
+    },
+  });
+  try {
+    await page.click('#play');
+    await page.waitForFunction(() => window.kestrune.screen() !== null, WAIT);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.getElementById('splash').hidden, WAIT);
+    holding = false;
+    await Promise.all(held.splice(0).map((request) => request.continue()));
+    await drawn(page);
+    assert.equal(await screen(page), null, 'the device has gone');
+    assert.deepEqual(await page.$eval('#play', (b) => [document.activeElement === b, b.disabled]), [true, false],
+      'PLAY has the keyboard and takes it');
+    await page.keyboard.press('Space');
+    await page.waitForFunction(() => window.kestrune.screen() !== null && !document.getElementById('device').hidden, WAIT);
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a window made larger and back before the larger pictures came keeps drawing 1:1 with the pictures of 1x', async () => {
   const held = [];
   let holding = true;

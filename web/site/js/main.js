@@ -124,16 +124,19 @@ async function play() {
   sound.unlock();
   splash.hidden = true;
   canvas.hidden = false;
-  session = new core.Session(page, scores.text, performance.now());
+  const started = new core.Session(page, scores.text, performance.now());
+  session = started;
   session.setVolume(volume());
   volumeInput.value = volume();
   run((s, now) => s.start(now));
   layOut();
   await view.use(session.scale());
+  playButton.disabled = false;
+  // Esc may have ended this device while its pictures came.
+  if (session !== started) return;
   run((s, now) => s.play(now));
   requestDraw();
   canvas.focus();
-  playButton.disabled = false;
   cacheForOffline();
 }
 
@@ -146,6 +149,7 @@ function exit() {
   session = null;
   canvas.hidden = true;
   splash.hidden = false;
+  playButton.disabled = false;
   playButton.focus();
 }
 
