@@ -19,7 +19,11 @@ foreach(line IN LISTS texts)
   string(SUBSTRING "${line}" ${at} -1 value)
   set(${name} "${value}")
 endforeach()
+# The page's style in the page itself: a separate sheet would hold back the
+# splash's first paint for a round trip.
+file(READ ${SOURCE}/style.css PAGE_STYLE)
 configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
+file(REMOVE ${SITE}/style.css)
 configure_file(${SOURCE}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
 
 # Every file but the worker, relative; the pictures drawn for one screen

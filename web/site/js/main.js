@@ -16,16 +16,32 @@ const volumeInput = document.getElementById('volume');
 const VOLUME_KEY = 'kestrune.volume';
 const LONG_PRESS_MS = 550;
 
-const sound = new PageSound();
+let sound = null;
 let core = null;
 let view = null;
 let scores = null;
 let session = null;
 let alarm = 0;
 let frame = 0;
-const ready = load();
+// The core, the pictures' index, the scores and the sounds load at the
+// player's first move (a pointer over the page, a touch, a key) rather than
+// with the page: the splash is there at once and the page stays responsive
+// while it is read, and a visit that never plays loads none of it.
+let ready = null;
+function loaded() {
+  if (!ready) {
+    ready = load();
+      }
+  return ready;
+}
+for (const type of ['pointerover', 'pointerdown', 'keydown']) {
+  addEventListener(type, loaded, { once: true, passive: true });
+}
 
 async function load() {
+  // Made with the rest, at the player's first move: a context made before
+  // any press stays suspended until PLAY resumes it.
+  sound = new PageSound();
   if (typeof WebAssembly !== 'object') {
     throw new Error('This browser cannot run WebAssembly, which the game needs: try a current Firefox, Chrome, Edge or Safari.');
   }
@@ -112,10 +128,10 @@ function layOut() {
 }
 
 async function play() {
-  sound.unlock();
+  sound?.unlock();
   playButton.disabled = true;
   try {
-    await ready;
+    await loaded();
   } catch (error) {
     say(error.message, 'error');
     playButton.disabled = false;
@@ -217,7 +233,7 @@ addEventListener('keyup', (event) => {
 let longPress = 0;
 const pointers = new Set();
 canvas.addEventListener('pointerdown', (event) => {
-  sound.unlock();
+  sound?.unlock();
   canvas.setPointerCapture(event.pointerId);
   pointers.add(event.pointerId);
   const { offsetX: x, offsetY: y } = event;
@@ -277,13 +293,12 @@ volumeInput.addEventListener('input', () => {
 // one: the scores until the stored ones have been read.
 window.kestrune = Object.freeze({
   screen: () => (session ? session.screenText() : null),
-  scores: () => (scores?.opened ? scores.text : null),
+  scores: () => (loaded(), scores?.opened ? scores.text : null),
   keepBest: (name, value) => scores && scores.keepBest(name, value),
 });
 
 playButton.addEventListener('click', play);
 playButton.focus();
-ready.catch((error) => say(error.message, 'error'));
 
 // The site plays offline once seen: the worker keeps every file, and the
 // pictures of this screen once the page has them.
