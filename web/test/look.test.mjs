@@ -125,26 +125,40 @@ test('at ratio 2 the device is drawn with twice the pixels from the 2x pictures,
   }
 });
 
-test('Esc while PLAY still waits for the pictures brings the splash back, ready to play again', async () => {
+// Pictures whose address matches `pattern` wait until the test lets them
+// through; the page bypasses its worker, which would fetch them unseen.
+function heldPictures(pattern) {
   const held = [];
   let holding = true;
-  const { context, page, console } = await fresh({
+  return {
+    held,
     async prepare(page) {
       await page.setBypassServiceWorker(true);
       await page.setRequestInterception(true);
       page.on('request', (request) => {
-        if (holding && /pictures\/(items|photos)@1x\.|pictures\/Im_Base\.jpg$/.test(request.url())) held.push(request);
+        if (holding && pattern.test(request.url())) held.push(request);
         else request.continue();
       });
     },
-  });
+    // Lets them through, and every later one; resolves to those it held.
+    async release() {
+      holding = false;
+      const late = held.splice(0);
+      await Promise.all(late.map((request) => request.continue()));
+      return late;
+    },
+  };
+}
+
+test('Esc while PLAY still waits for the pictures brings the splash back, ready to play again', async () => {
+  const pictures = heldPictures(/pictures\/(items|photos)@1x\.|pictures\/Im_Base\.jpg$/);
+  const { context, page, console } = await fresh({ prepare: pictures.prepare });
   try {
     await page.click('#play');
     await page.waitForFunction(() => window.kestrune.screen() !== null, WAIT);
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => !document.getElementById('splash').hidden, WAIT);
-    holding = false;
-    await Promise.all(held.splice(0).map((request) => request.continue()));
+    await pictures.release();
     await drawn(page);
     assert.equal(await screen(page), null, 'the device has gone');
     assert.deepEqual(await page.$eval('#play', (b) => [document.activeElement === b, b.disabled]), [true, false],
@@ -158,20 +172,9 @@ test('Esc while PLAY still waits for the pictures brings the splash back, ready 
 });
 
 test('a window made larger and back before the larger pictures came keeps drawing 1:1 with the pictures of 1x', async () => {
-  const held = [];
-  let holding = true;
-  const { context, page, console } = await fresh({
-    async prepare(page) {
-      // The larger pictures wait until the test lets them through; the
-      // worker would fetch them unseen.
-      await page.setBypassServiceWorker(true);
-      await page.setRequestInterception(true);
-      page.on('request', (request) => {
-        if (holding && /@2x\.(png|jpg)$/.test(request.url())) held.push(request);
-        else request.continue();
-      });
-    },
-  });
+  const pictures = heldPictures(/@2x\.(png|jpg)$/);
+  const { held } = pictures;
+  const { context, page, console } = await fresh({ prepare: pictures.prepare });
   try {
     await openDevice(page);
     await page.setViewport({ width: OPENED.width * 2, height: OPENED.height * 2, deviceScaleFactor: 1 });
@@ -180,9 +183,7 @@ test('a window made larger and back before the larger pictures came keeps drawin
     assert.equal(held.length, 2, 'the 2x sheets asked for');
     await page.setViewport({ width: OPENED.width, height: OPENED.height, deviceScaleFactor: 1 });
     await drawn(page);
-    holding = false;
-    const late = held.splice(0);
-    await Promise.all(late.map((request) => request.continue()));
+    const late = await pictures.release();
     // Once the browser has them decoded, whatever the page does with them is drawn.
     await page.evaluate((urls) => Promise.all(urls.map((url) => {
       const image = new Image();
