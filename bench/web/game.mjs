@@ -15,7 +15,7 @@
 //
 //   node game.mjs <site> cpu|latency [seconds]
 import { readFileSync, readdirSync } from 'node:fs';
-import { conditions, launch, openDevice, percentile, pressPlay, report, serveSite, siteDir, sleep } from './lib.mjs';
+import { conditions, launch, metricsOf, openedPage, percentile, report, serveSite, siteDir, sleep } from './lib.mjs';
 
 // Runs in the page before its own scripts. A key whose handling changed what
 // the device shows (the core's screen text, compared around the page's own
@@ -120,18 +120,9 @@ console.log(JSON.stringify(conditions()));
 const site = await serveSite(dir);
 const browser = await launch();
 try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 766, height: 416, deviceScaleFactor: 1 });
-  if (mode === 'latency') await page.evaluateOnNewDocument(LATENCY_PROBE);
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(site.url, { waitUntil: 'load' });
-  await pressPlay(page);
-  await openDevice(page);
+  const { page, errors } = await openedPage(browser, site, mode === 'latency' ? LATENCY_PROBE : null);
   await sleep(1000);
-  const client = await page.createCDPSession();
-  await client.send('Performance.enable', { timeDomain: 'threadTicks' });
-  const metric = async () => Object.fromEntries((await client.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const metric = await metricsOf(page);
   const before = await metric();
   const cpuBefore = chromiumCpuMs(browser.process().pid);
   const wall = performance.now();

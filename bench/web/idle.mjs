@@ -5,7 +5,7 @@
 // (the caller's first frame of the stack), so that the clock's own alarm can
 // be told from anything else. Beside them, the renderer's task time.
 //   node idle.mjs <site> [seconds]
-import { conditions, launch, openDevice, pressPlay, report, serveSite, siteDir, sleep } from './lib.mjs';
+import { conditions, launch, metricsOf, openedPage, report, serveSite, siteDir, sleep } from './lib.mjs';
 
 const COUNTERS = () => {
   const counts = {};
@@ -33,17 +33,11 @@ console.log(JSON.stringify(conditions()));
 const site = await serveSite(dir);
 const browser = await launch();
 try {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 766, height: 416, deviceScaleFactor: 1 });
-  await page.evaluateOnNewDocument(COUNTERS);
-  await page.goto(site.url, { waitUntil: 'load' });
-  await pressPlay(page);
-  await openDevice(page);
+  const { page } = await openedPage(browser, site, COUNTERS);
   await page.mouse.move(5, 5); // the pointer off the device, as one leaves it
   await sleep(3000);
-  const client = await page.createCDPSession();
-  await client.send('Performance.enable', { timeDomain: 'threadTicks' });
-  const task = async () => (await client.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const metric = await metricsOf(page);
+  const task = async () => (await metric()).TaskDuration;
   const screenBefore = await page.evaluate(() => window.kestrune.screen());
   await page.evaluate(() => window.__idle.reset());
   const before = await task();

@@ -93,3 +93,24 @@ export function report(name, figures) {
   console.log(JSON.stringify(line, null, 1));
   return line;
 }
+
+// A page of the site at 766 x 416 and ratio 1 with the device opened, `probe`
+// (a script) run before the page's own; `errors` gathers the page's errors.
+export async function openedPage(browser, site, probe) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.setViewport({ width: 766, height: 416, deviceScaleFactor: 1 });
+  if (probe) await page.evaluateOnNewDocument(probe);
+  await page.goto(site.url, { waitUntil: 'load' });
+  await pressPlay(page);
+  await openDevice(page);
+  return { page, errors };
+}
+
+// A reader of the renderer's metrics (TaskDuration, ScriptDuration, ...), by name.
+export async function metricsOf(page) {
+  const client = await page.createCDPSession();
+  await client.send('Performance.enable', { timeDomain: 'threadTicks' });
+  return async () => Object.fromEntries((await client.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+}

@@ -69,8 +69,9 @@ val takeChanged(PageSession& s) {
 
 // The store's text with a best kept, as the page keeps it for every copy.
 std::string keepBest(const std::string& text, const std::string& name, int value) {
-    auto offer = store::regtext::offerBest(store::transfer::fileToSave(text), "", name, value);
-    return offer.text ? *offer.text : store::transfer::fileToSave(text);
+    std::string held = store::transfer::fileToSave(text);
+    auto offer = store::regtext::offerBest(held, "", name, value);
+    return offer.text ? std::move(*offer.text) : held;
 }
 
 // Every sound the device may play, where the site keeps it.
