@@ -90,6 +90,7 @@ void Form1::centreOnScreen() {
     show();
     raise();
     activateWindow();
+    drawNextStepAhead();
 }
 
 void Form1::setClientWidth(int) { applySize(); }
@@ -150,12 +151,25 @@ void Form1::setZoom(int percent) {
     // The device keeps its centre: the window grows or shrinks around it.
     const QPoint centre(left_ + width() / 2, top_ + height() / 2);
     zoom_ = percent;
+    // Chosen before the window shows (the remembered zoom), the pictures are
+    // drawn while the splash window is up.
+    if (!isVisible()) pictures_.drawAhead(viewGeometry().scale);
     if (!fullScreen_) {
         applySize();
         if (isVisible() && programPlacesWindows()) moveWindow(centre.x() - width() / 2, centre.y() - height() / 2);
         update();
     }
     if (onZoomChanged) onZoomChanged(zoom_);
+}
+
+void Form1::picturesDrawn() {
+    update();
+    drawNextStepAhead();
+}
+
+void Form1::drawNextStepAhead() {
+    const int next = frontend::zoomStep(zoom_, +1, largestZoom());
+    if (next != zoom_) pictures_.drawAhead(view::ViewGeometry::zoomed(next, devicePixelRatioF()).scale);
 }
 
 void Form1::stepZoom(int direction) {
@@ -238,7 +252,7 @@ void Form1::paintEvent(QPaintEvent* event) {
     if (g.pixelRatio != 1.0) painter.scale(1.0 / g.pixelRatio, 1.0 / g.pixelRatio);
     const QRegion area = view::toDevice(g, event->region());
     painter.fillRect(area.boundingRect(), view::kWindowColour);
-    view::paintScreen(painter, logic_.screen(), pictures_, area, g);
+    view::paintScreen(painter, logic_.screen(), pictures_.shownAt(g.scale), area, g);
     view::paintStateMarks(painter, marks_, area, g);
 }
 

@@ -69,6 +69,8 @@ public:
     std::function<void(bool on)> onFullScreenChanged;
     // Where the model lies on the window now.
     view::ViewGeometry viewGeometry() const;
+    // The picture set has drawn a scale this window asked for.
+    void picturesDrawn();
 
     // Where the user last moved the window: PLAY shows it there instead of
     // centred, where the platform lets a program place its windows and the
@@ -135,6 +137,9 @@ private:
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the view's own keys, once per press.
     bool viewKey(const QKeyEvent* event);
     void stepZoom(int direction);
+    // The pictures of the next zoom step drawn while the window is idle, so
+    // that the step shows at once.
+    void drawNextStepAhead();
 
     const view::PictureSet& pictures_;
     device::DeviceWindow logic_;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QPointer>
 
 #include <csignal>
 #include <cstdlib>
@@ -82,6 +83,11 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     // Its start is the scheduler's millisecond 0, from which the trace counts too.
     const std::unique_ptr<drivers::Trace> trace = drivers::Trace::fromEnvironment(drivers::TraceClock::now());
     Form1 form1(pictures, game::Collaborators{audio, scores, time, errors}, trace.get());
+    // A new scale is drawn away from the window's thread, which goes on
+    // serving the game's timers and keys; the window shows it once drawn.
+    pictures.drawInBackground([window = QPointer<Form1>(&form1)] {
+        if (window) window->picturesDrawn();
+    });
     form1.create();
     // News for someone who never sees the terminal, over the device window.
     ScreenNote note(form1);

@@ -33,7 +33,7 @@ bool isPushButton(Item item) { return lcd::info(item).art == lcd::Art::Jpeg && i
 
 }  // namespace
 
-std::array<QImage, lcd::kItemCount> drawItemPictures(double scale) {
+std::array<QImage, lcd::kItemCount> drawItemPictures(double scale, QThreadPool* pool) {
     std::array<QImage, lcd::kItemCount> pictures;
     const auto picture = [&pictures](Item item) -> QImage& { return pictures[static_cast<std::size_t>(lcd::index(item))]; };
     // Every picture is drawn on its own, so they share out among the cores;
@@ -57,7 +57,9 @@ std::array<QImage, lcd::kItemCount> drawItemPictures(double scale) {
         const auto item = static_cast<Item>(i);
         if (lcd::isTwoColour(item)) jobs.emplace_back([&, item] { picture(item) = twoColourPicture(item, scale); });
     }
-    QtConcurrent::blockingMap(jobs, [](const std::function<void()>& job) { job(); });
+    const auto run = [](const std::function<void()>& job) { job(); };
+    if (pool) QtConcurrent::blockingMap(pool, jobs, run);
+    else QtConcurrent::blockingMap(jobs, run);
     return pictures;
 }
 

@@ -13,10 +13,13 @@
 #include <QImage>
 #include <array>
 
+class QThreadPool;
+
 #include "lcd/catalogue.h"
 
 namespace art {
 
-std::array<QImage, lcd::kItemCount> drawItemPictures(double scale);
+// The drawing shares out among `pool`'s threads; the global pool's when null.
+std::array<QImage, lcd::kItemCount> drawItemPictures(double scale, QThreadPool* pool = nullptr);
 
 }  // namespace art

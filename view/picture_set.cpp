@@ -2,10 +2,12 @@
 #include "view/picture_set.h"
 
 #include <QImage>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 
+#include "view/background_drawing.h"
 #include "view/jpeg_decode.h"
 #include "assets/pictures.h"
 #include "lcd/scale.h"
@@ -113,10 +115,25 @@ QImage shrink(const QImage& picture, QPoint origin, double scale) {
     return shrunk;
 }
 
+// The loaded pictures made `scale` (below 1) times smaller, each at its place.
+PictureSet::Items shrunk(const PictureSet::Items& loaded, double scale) {
+    PictureSet::Items images;
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        if (loaded[i].isNull()) continue;
+        const lcd::Rect& r = lcd::info(static_cast<lcd::Item>(i)).rect;
+        images[i] = shrink(loaded[i], QPoint(r.left, r.top), scale);
+    }
+    return images;
+}
+
 }  // namespace
+
+PictureSet::PictureSet() = default;
+PictureSet::~PictureSet() = default;
 
 void PictureSet::load(const Lookup& find) {
     errors_.clear();
+    auto items = std::make_shared<Pixmaps>();
     for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
         const auto item = static_cast<lcd::Item>(i);
         const auto& info = lcd::info(item);
@@ -135,8 +152,10 @@ void PictureSet::load(const Lookup& find) {
         }
         if (info.art == lcd::Art::TwoColour && info.transparent) image = dropWhite(image);
         // Qt keeps it in the display's fastest form: 32-bit, premultiplied where it has transparency.
-        items_[i] = QPixmap::fromImage(std::move(image));
+        (*items)[i] = QPixmap::fromImage(std::move(image));
     }
+    loaded_ = Drawn{1.0, std::move(items)};
+    kept_.clear();
     for (const char* name : {"Im_Piccina", "Im_Foto", "icon-64"}) {
         const assets::EmbeddedFile* file = find(name);
         if (!file) continue;  // the companion windows go on without a picture
@@ -150,38 +169,94 @@ void PictureSet::load(const Lookup& find) {
     }
 }
 
-const QPixmap* PictureSet::forItem(lcd::Item item) const {
-    const QPixmap& p = items_[static_cast<std::size_t>(lcd::index(item))];
+const QPixmap* PictureSet::Drawn::forItem(lcd::Item item) const {
+    if (!items) return nullptr;
+    const QPixmap& p = (*items)[static_cast<std::size_t>(lcd::index(item))];
     return p.isNull() ? nullptr : &p;
 }
 
-std::array<QPixmap, lcd::kItemCount> PictureSet::shrunk(double scale) const {
-    std::array<QPixmap, lcd::kItemCount> pixmaps;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        if (items_[i].isNull()) continue;
-        const lcd::Rect& r = lcd::info(static_cast<lcd::Item>(i)).rect;
-        pixmaps[i] = QPixmap::fromImage(shrink(items_[i].toImage(), QPoint(r.left, r.top), scale));
+const QPixmap* PictureSet::forItem(lcd::Item item) const { return loaded_.forItem(item); }
+
+std::function<PictureSet::Items(QThreadPool*)> PictureSet::drawing(double scale) const {
+    if (scale > 1.0) return [renderer = renderer_, scale](QThreadPool* pool) { return renderer(scale, pool); };
+    // Copied here: pixmaps belong to the window's thread.
+    Items loaded;
+    if (loaded_.items) {
+        for (std::size_t i = 0; i < loaded.size(); ++i) loaded[i] = (*loaded_.items)[i].toImage();
     }
-    return pixmaps;
+    return [loaded = std::move(loaded), scale](QThreadPool*) { return shrunk(loaded, scale); };
 }
 
-const QPixmap* PictureSet::forItem(lcd::Item item, double scale) const {
-    if (scale == 1.0 || (scale > 1.0 && !renderer_)) return forItem(item);
-    auto found = std::find_if(drawn_.begin(), drawn_.end(), [scale](const auto& d) { return d.first == scale; });
-    if (found == drawn_.end()) {
-        if (drawn_.size() == kScalesKept) drawn_.erase(drawn_.begin());
-        std::array<QPixmap, lcd::kItemCount> pixmaps;
-        if (scale < 1.0) {
-            pixmaps = shrunk(scale);
+bool PictureSet::has(double scale) const {
+    return scale == 1.0 || (scale > 1.0 && !renderer_) ||
+           std::any_of(kept_.begin(), kept_.end(), [scale](const Kept& k) { return k.drawn.scale == scale; });
+}
+
+const PictureSet::Drawn* PictureSet::ready(double scale) const {
+    if (scale == 1.0 || (scale > 1.0 && !renderer_)) return &loaded_;
+    const auto found = std::find_if(kept_.begin(), kept_.end(), [scale](const Kept& k) { return k.drawn.scale == scale; });
+    if (found == kept_.end()) return nullptr;
+    found->lastUsed = ++uses_;
+    return &found->drawn;
+}
+
+const PictureSet::Drawn& PictureSet::keep(double scale, Items images) const {
+    if (kept_.size() == kScalesKept) {
+        kept_.erase(std::min_element(kept_.begin(), kept_.end(),
+                                     [](const Kept& a, const Kept& b) { return a.lastUsed < b.lastUsed; }));
+    }
+    auto pixmaps = std::make_shared<Pixmaps>();
+    for (std::size_t i = 0; i < images.size(); ++i) (*pixmaps)[i] = QPixmap::fromImage(std::move(images[i]));
+    kept_.push_back({Drawn{scale, std::move(pixmaps)}, ++uses_});
+    return kept_.back().drawn;
+}
+
+PictureSet::Drawn PictureSet::drawnAt(double scale) const {
+    if (const Drawn* drawn = ready(scale)) return *drawn;
+    return keep(scale, drawing(scale)(nullptr));
+}
+
+void PictureSet::drawInBackground(std::function<void()> drawn) {
+    onDrawn_ = std::move(drawn);
+    background_ = std::make_unique<BackgroundDrawing>();
+}
+
+PictureSet::Drawn PictureSet::shownAt(double scale) const {
+    if (!background_) return drawnAt(scale);
+    if (const Drawn* drawn = ready(scale)) return *drawn;
+    request(scale, true);
+    // The scale nearest to it in proportion, so that the stand-in is stretched the least.
+    const Drawn* nearest = &loaded_;
+    const auto distance = [scale](double s) { return std::abs(std::log(s / scale)); };
+    for (const Kept& k : kept_)
+        if (distance(k.drawn.scale) < distance(nearest->scale)) nearest = &k.drawn;
+    return *nearest;
+}
+
+void PictureSet::drawAhead(double scale) const {
+    if (background_ && !ready(scale)) request(scale, false);
+}
+
+void PictureSet::request(double scale, bool shown) const {
+    if (drawing_) {
+        if (drawing_->scale == scale) {
+            drawing_->shown = drawing_->shown || shown;
         } else {
-            Items images = renderer_(scale);
-            for (std::size_t i = 0; i < images.size(); ++i) pixmaps[i] = QPixmap::fromImage(std::move(images[i]));
+            (shown ? nextShown_ : nextAhead_) = scale;
         }
-        drawn_.emplace_back(scale, std::move(pixmaps));
-        found = drawn_.end() - 1;
+        return;
     }
-    const QPixmap& p = found->second[static_cast<std::size_t>(lcd::index(item))];
-    return p.isNull() ? nullptr : &p;
+    drawing_ = Drawing{scale, shown};
+    background_->start(drawing(scale), [this](Items images) {
+        const Drawing done = *std::exchange(drawing_, std::nullopt);
+        keep(done.scale, std::move(images));
+        // What a window waits for goes first; the one ahead waits behind it.
+        const auto shown = std::exchange(nextShown_, std::nullopt);
+        const auto ahead = std::exchange(nextAhead_, std::nullopt);
+        if (shown && !has(*shown)) request(*shown, true);
+        if (ahead && !has(*ahead)) request(*ahead, false);
+        if (done.shown && onDrawn_) onDrawn_();
+    });
 }
 
 QPixmap PictureSet::named(const std::string& component) const {

@@ -9,11 +9,11 @@ QImage paintDevice(const lcd::Screen& screen, const PictureSet& pictures, double
     QImage image(lcd::scaled(lcd::kOpenedWidth, scale), lcd::scaled(lcd::kHeight, scale), QImage::Format_RGB32);
     image.fill(kWindowColour);
     QPainter painter(&image);
-    paintScreen(painter, screen, pictures, QRegion(image.rect()), ViewGeometry{scale, 1.0, {}});
+    paintScreen(painter, screen, pictures.drawnAt(scale), QRegion(image.rect()), ViewGeometry{scale, 1.0, {}});
     return image;
 }
 
-void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area,
+void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet::Drawn& pictures, const QRegion& area,
                  const ViewGeometry& geometry) {
     for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
         const auto item = static_cast<lcd::Item>(i);
@@ -21,15 +21,17 @@ void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet&
         if (!shown) continue;
         const QRect rect = deviceRect(geometry, lcd::info(item).rect);
         if (!area.intersects(rect)) continue;
-        const QPixmap* picture = pictures.forItem(*shown, geometry.scale);
+        const QPixmap* picture = pictures.forItem(*shown);
         if (!picture) continue;
         painter.save();
         painter.setClipRect(rect);
-        // Without a renderer (a test's window) the loaded pictures are all there is at any scale.
-        if (pictures.pictureScale(geometry.scale) == geometry.scale)
+        // Pictures of another scale (a test's window has only the loaded
+        // ones; a window's new scale is still being drawn) are stretched.
+        if (pictures.scale == geometry.scale)
             painter.drawPixmap(rect.topLeft(), *picture);
         else
-            painter.drawPixmap(QRectF(rect.topLeft(), picture->size() * geometry.scale), *picture, picture->rect());
+            painter.drawPixmap(QRectF(rect.topLeft(), QSizeF(picture->size()) * (geometry.scale / pictures.scale)),
+                               *picture, picture->rect());
         painter.restore();
     }
 }

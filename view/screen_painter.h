@@ -21,9 +21,10 @@ inline const QColor kWindowColour{art::kWindowBackground};
 // model's size, on the window's colour.
 QImage paintDevice(const lcd::Screen& screen, const PictureSet& pictures, double scale = 1.0);
 
-// Only the items that meet `area` are drawn. The painter works in the
-// view's device pixels, where each picture lies on its item's rectangle.
-void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet& pictures, const QRegion& area,
+// Only the items that meet `area` are drawn, with `pictures`. The painter
+// works in the view's device pixels, where each picture lies on its item's
+// rectangle.
+void paintScreen(QPainter& painter, const lcd::Screen& screen, const PictureSet::Drawn& pictures, const QRegion& area,
                  const ViewGeometry& geometry = {});
 
 }  // namespace view

@@ -5,6 +5,7 @@
 //   trace_report keys <trace>             arrow key press to the end of the paint showing the moved boat
 //   trace_report pads <trace> [presses]   the same for the pad's arrows, from the program having the press
 //                                         and, given the script's log of its presses, from the press itself
+//   trace_report view-keys <trace>        zoom and full-screen key press to the end of the next paint
 //   trace_report paints <trace>           paint durations, all paints and paints of one rectangle
 //   trace_report exposed <trace> <title>  realtime of the end of the first expose of a window whose title starts so
 #include <algorithm>
@@ -158,6 +159,30 @@ int keys(const TraceFile& f) {
     return latency.empty() ? 1 : 0;
 }
 
+constexpr int kQtKeyPlus = 0x2b;
+constexpr int kQtKeyEqual = 0x3d;
+constexpr int kQtKeyMinus = 0x2d;
+constexpr int kQtKeyF11 = 0x0100003a;
+
+// A view key changes the window's scale: the first paint after it is the
+// first at the new scale (the pictures of the old one stretched if the new
+// ones are still being drawn).
+int viewKeys(const TraceFile& f) {
+    std::vector<std::int64_t> latency;
+    const auto& rs = f.records;
+    for (std::size_t i = 0; i < rs.size(); ++i) {
+        if (rs[i].kind != "key-down") continue;
+        int key = 0, repeat = 0;
+        std::istringstream(rs[i].rest) >> key >> repeat;
+        if (repeat || (key != kQtKeyPlus && key != kQtKeyEqual && key != kQtKeyMinus && key != kQtKeyF11)) continue;
+        const auto paint = std::find_if(rs.begin() + static_cast<std::ptrdiff_t>(i), rs.end(),
+                                        [](const Record& r) { return r.kind == "paint"; });
+        if (paint != rs.end()) latency.push_back(paint->t - rs[i].t);
+    }
+    printDistribution("view_key_to_paint", latency);
+    return latency.empty() ? 1 : 0;
+}
+
 // The device's arrow codes (game/input.h), which pad records carry.
 constexpr int kDeviceLeft = 37;
 constexpr int kDeviceRight = 39;
@@ -249,8 +274,9 @@ int main(int argc, char* argv[]) {
     if (command == "firing") return firing(read(argv[2]), argc > 3 ? argv[3] : "");
     if (command == "keys") return keys(read(argv[2]));
     if (command == "pads") return pads(read(argv[2]), argc > 3 ? argv[3] : "");
+    if (command == "view-keys") return viewKeys(read(argv[2]));
     if (command == "paints") return paints(read(argv[2]));
     if (command == "exposed" && argc > 3) return exposed(read(argv[2]), argv[3]);
-    std::cerr << "usage: trace_report firing|keys|paints <trace> [timer] | pads <trace> [presses] | exposed <trace> <title>\n";
+    std::cerr << "usage: trace_report firing|keys|view-keys|paints <trace> [timer] | pads <trace> [presses] | exposed <trace> <title>\n";
     return 2;
 }

@@ -8,12 +8,12 @@
 
 namespace {
 
+struct LoadedPictures : view::PictureSet {
+    LoadedPictures() { load(); }
+};
+
 const view::PictureSet& pictures() {
-    static const view::PictureSet set = [] {
-        view::PictureSet s;
-        s.load();
-        return s;
-    }();
+    static const LoadedPictures set;
     return set;
 }
 

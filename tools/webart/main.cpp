@@ -80,9 +80,10 @@ void writeItemSheets(const view::PictureSet& pictures, const fs::path& dir) {
         const std::string photoFile = "photos@" + name + "x.jpg";
         webart::Sheet ink, photos;
         std::vector<std::string> where(lcd::kItemCount, "null");
+        const view::PictureSet::Drawn drawn = pictures.drawnAt(scale);
         for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
             const auto item = static_cast<lcd::Item>(i);
-            const QPixmap* picture = pictures.forItem(item, scale);
+            const QPixmap* picture = drawn.forItem(item);
             const bool photo = lcd::info(item).art == lcd::Art::Jpeg;
             const bool own = photo && scale == 1.0;
             // Both sheets hold every item, in catalogue order; each draws its own kind.
