@@ -4,9 +4,14 @@
 # folder and runs each from its seed corpus for FUZZ_SECONDS (default 15).
 # Any crash, leak, undefined behaviour, hang or runaway allocation fails the
 # run; the input that did it is kept in <build>/fuzz-findings/.
-# Usage: fuzz/run_short.sh [build-dir]   (default: build-fuzz)
+# Usage: fuzz/run_short.sh [--build-only] [build-dir]   (default: build-fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_only=false
+if [ "${1:-}" = --build-only ]; then
+  build_only=true
+  shift
+fi
 build=${1:-build-fuzz}
 seconds=${FUZZ_SECONDS:-15}
 targets=(store jpeg bmp sound_file ini)
@@ -15,6 +20,7 @@ targets=(store jpeg bmp sound_file ini)
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DKESTRUNE_TESTS=OFF -DKESTRUNE_SANITIZE=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
+$build_only && exit 0
 
 # A request the allocator can never meet (the system's decoders compute a few
 # from corrupt headers) returns null, as it does outside the sanitizer, and

@@ -8,27 +8,56 @@
 # installed, played and removed: that needs root and a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build
-# --no-tests=error: a run that finds no test fails instead of passing quietly.
-(cd build && ctest --output-on-failure --no-tests=error -j2 --timeout 600)
-# The browser site, its pictures drawn by the build above, and its tests in
-# headless Chromium, which compare the page with that build's own window.
-NATIVE_BUILD=build scripts/web.sh --build
-web/test/run.sh build/web-reference
 
+# Builds that the tests running meanwhile leave room for (the window tests
+# mostly wait on windows) run beside them, at a lower priority so that the
+# tests' timings do not suffer. `beside <log> <command...>` starts one;
+# `joined <pid> <log>` waits for it and fails the run if it failed.
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+beside() {
+  local log=$1
+  shift
+  nice -n 10 "$@" >"$log" 2>&1 &
+}
+joined() {
+  wait "$1" || { cat "$2" >&2; echo "test.sh: failed: $2" >&2; exit 1; }
+}
+logs=$(mktemp -d)
+
+scripts/setup.sh build
+# The browser site, its pictures drawn by the build above, and the sanitized
+# build are built while the tests run.
+beside "$logs/site.log" env NATIVE_BUILD=build scripts/web.sh --build
+site=$!
 # The sanitized build stops at the first report (-fno-sanitize-recover) and
-# the test that made it fails.
+# the test that made it fails; its tools run at build time, so it takes the
+# options here (which programs built without the sanitizers ignore).
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # Leaks that are a system library's own, each named to the frame, with the
 # evidence, in the file.
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp
-CMAKE_ARGS="-DKESTRUNE_SANITIZE=ON ${CMAKE_ARGS:-}" scripts/setup.sh build-asan
+beside "$logs/asan-build.log" env CMAKE_ARGS="-DKESTRUNE_SANITIZE=ON ${CMAKE_ARGS:-}" scripts/setup.sh build-asan
+asan_build=$!
+# --no-tests=error: a run that finds no test fails instead of passing quietly.
+(cd build && ctest --output-on-failure --no-tests=error -j2 --timeout 600)
+# The site's tests in headless Chromium compare the page with that build's own window.
+joined "$site" "$logs/site.log"
+web/test/run.sh build/web-reference
+
+joined "$asan_build" "$logs/asan-build.log"
+fuzz=false
+if command -v clang++ >/dev/null; then
+  fuzz=true
+  beside "$logs/fuzz-build.log" fuzz/run_short.sh --build-only build-fuzz
+  fuzz_build=$!
+fi
 # The soak plays its forty seeds for 3 minutes each here, not 15: five times
 # slower when sanitized, the full ten hours ran above.
 (cd build-asan && KESTRUNE_SOAK_MINUTES=3 ctest --output-on-failure --no-tests=error -j2 --timeout 600)
 
-if command -v clang++ >/dev/null; then
+if $fuzz; then
+  joined "$fuzz_build" "$logs/fuzz-build.log"
   fuzz/run_short.sh build-fuzz
 fi
 
