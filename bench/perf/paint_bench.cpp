@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "art/item_pictures.h"
+#include "lcd/whole_screen.h"
 #include "view/screen_painter.h"
 #include "lcd/tables.h"
 #include "support/form1_rig.h"
@@ -54,6 +56,28 @@ void BM_RepaintWholeWindow(benchmark::State& state) {
     for (auto _ : state) form.repaint();
 }
 BENCHMARK(BM_RepaintWholeWindow)->Unit(benchmark::kMicrosecond);
+
+// The first paint in full screen on a 3840 x 2160 screen (the device at
+// 5.01 x): with the pictures of 100 % standing in, stretched, while those of
+// the new scale are drawn; and with them drawn.
+void BM_PaintFullScreen(benchmark::State& state) {
+    static const auto pictures = [] {
+        auto p = std::make_unique<view::PictureSet>();
+        p->load();
+        p->setRenderer(art::drawItemPictures);
+        return p;
+    }();
+    const view::ViewGeometry g = view::fitted(lcd::kOpenedWidth, lcd::kHeight, QSize(3840, 2160), 1.0);
+    const auto drawn = state.range(0) ? pictures->drawnAt(g.scale) : pictures->drawnAt(1.0);
+    const lcd::Screen screen = lcd::everySegmentLit();
+    QImage window(3840, 2160, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        painter.fillRect(window.rect(), view::kWindowColour);
+        view::paintScreen(painter, screen, drawn, QRegion(window.rect()), g);
+    }
+}
+BENCHMARK(BM_PaintFullScreen)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond);
 
 // Start-up's share: every picture decoded once into the form it is drawn in.
 void BM_DecodeEveryPicture(benchmark::State& state) {
