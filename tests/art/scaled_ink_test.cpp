@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Segments drawn larger are drawn at that size: slanted and curved edges step
-// by device pixels, never by the blocks of a 1x picture blown up, while the
-// marks placed pixel by pixel stay blocks of whole model pixels; marks meant
-// to be equally thick stay so at any scale.
+// by device pixels, never by the blocks of a 1x picture blown up, and marks
+// meant to be equally thick stay so at any scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "art/segments.h"
 #include "frontend/view_geometry.h"
 #include "lcd/catalogue.h"
+#include "lcd/scale.h"
 #include "lcd/tables.h"
 
 namespace {
@@ -56,6 +58,15 @@ std::vector<int> runs(const art::InkMask& m, int at, bool across) {
     return out;
 }
 
+std::string rows(const art::InkMask& m) {
+    std::string out;
+    for (int y = 0; y < m.height; ++y) {
+        for (int x = 0; x < m.width; ++x) out += m.at(x, y) ? '#' : '.';
+        out += '\n';
+    }
+    return out;
+}
+
 TEST(ScaledInk, SlantedAndCurvedEdgesAreSharperThanDoubledPixels) {
     // A falling figure, digits with slanted segment ends, a smoke puff, a shark.
     for (Item item : {lcd::Man(2, 1), lcd::Num(2), lcd::Num(7), lcd::Smoke(lcd::Side::L, 3), lcd::Shark(1)}) {
@@ -69,10 +80,54 @@ TEST(ScaledInk, SlantedAndCurvedEdgesAreSharperThanDoubledPixels) {
     }
 }
 
-TEST(ScaledInk, PixelFontAndClockMarksStayBlocksOfWholeModelPixels) {
-    for (Item item : {Item::Im_GameA, Item::Im_TimeAM, Item::Im_TimePM, Item::Im_TimePP}) {
-        SCOPED_TRACE(lcd::info(item).name);
-        EXPECT_EQ(inkOf(item, 2.0).ink, blownUp(inkOf(item, 1.0), 2).ink);
+// The printed words, and the model row where each word's letters start: the
+// first miss also holds its icon, above the word.
+struct Word {
+    Item item;
+    int top;
+};
+constexpr Word kWords[]{{Item::Im_TimeAM, 0}, {Item::Im_TimePM, 0}, {Item::Im_GameA, 0}, {Item::Im_GameB, 0}, {Item::Im_Miss1, 17}};
+
+// At 1x the words are the pixel letters they have always been.
+TEST(ScaledInk, WordsAtScaleOneAreTheirPixelLetters) {
+    EXPECT_EQ(rows(inkOf(Item::Im_TimeAM, 1.0)),
+              "...........\n"
+              ".###..#...#\n"
+              "#...#.##.##\n"
+              "#...#.#.#.#\n"
+              "#####.#...#\n"
+              "#...#.#...#\n"
+              "#...#.#...#\n");
+    EXPECT_EQ(rows(inkOf(Item::Im_GameA, 1.0)),
+              ".###...###..#...#.####....###.\n"
+              "#...#.#...#.##.##.#......#...#\n"
+              "#.....#...#.#.#.#.#......#...#\n"
+              "#.###.#####.#.#.#.###....#####\n"
+              "#...#.#...#.#...#.#......#...#\n"
+              "#...#.#...#.#...#.#......#...#\n"
+              ".###..#...#.#...#.####...#...#\n");
+}
+
+// Larger, the words are shapes drawn at the scale, with slanted and curved
+// edges of their own, yet the same letters at the same place and weight:
+// they differ from the 1x letters blown up only along the letters' edges, in
+// fewer than a quarter of their pixels.
+TEST(ScaledInk, WordsAreDrawnAtTheScaleAsTheSameLetters) {
+    for (int n : {2, 3, 4}) {
+        for (const Word& word : kWords) {
+            SCOPED_TRACE(std::string(lcd::info(word.item).name) + " at " + std::to_string(n));
+            const art::InkMask blown = blownUp(inkOf(word.item, 1.0), n);
+            const art::InkMask drawn = inkOf(word.item, n);
+            ASSERT_EQ(drawn.width, blown.width);
+            ASSERT_EQ(drawn.height, blown.height);
+            EXPECT_TRUE(hasMixedBlock(drawn, n, word.top * n));
+            int ink = 0, moved = 0;
+            for (std::size_t i = static_cast<std::size_t>(word.top * n * drawn.width); i < drawn.ink.size(); ++i) {
+                ink += blown.ink[i];
+                moved += blown.ink[i] != drawn.ink[i];
+            }
+            EXPECT_LT(moved, ink / 4);
+        }
     }
 }
 
@@ -105,6 +160,21 @@ TEST(ScaledInk, DigitBarsAndColonDotsKeepOneThicknessAtFractionalScales) {
         bars.insert(bars.end(), dots.begin(), dots.end());
         EXPECT_EQ(std::count(bars.begin(), bars.end(), bars.front()), static_cast<long>(bars.size()))
             << testing::PrintToString(bars);
+    }
+}
+
+// The letters' stems all come out one width: across the row where every
+// letter of GAME B stands on straight stems, each run of ink is one stem.
+TEST(ScaledInk, LetterStemsKeepOneThicknessAtFractionalScales) {
+    const lcd::Rect& r = lcd::info(Item::Im_GameB).rect;
+    for (double scale : fractionalScales()) {
+        SCOPED_TRACE(scale);
+        const art::InkMask word = inkOf(Item::Im_GameB, scale);
+        const int row = static_cast<int>(std::floor((r.top + 4.5) * scale)) - lcd::scaled(r.top, scale);
+        const std::vector<int> stems = runs(word, row, true);
+        ASSERT_EQ(stems.size(), 9u) << testing::PrintToString(stems);
+        EXPECT_EQ(std::count(stems.begin(), stems.end(), stems.front()), static_cast<long>(stems.size()))
+            << testing::PrintToString(stems);
     }
 }
 
