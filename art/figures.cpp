@@ -2,9 +2,12 @@
 #include "art/figures.h"
 
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
+
+#include "lcd/scale.h"
 
 namespace art {
 namespace {
@@ -353,31 +356,74 @@ void segmentBar(QPainter& p, const QRectF& bar) {
     p.restore();
 }
 
+// A digit's bars in device pixels from its rectangle's corner. The bars are
+// laid out span by span rather than edge by edge: every bar is the same whole
+// number of device pixels thick, and bars of one length are equally long,
+// wherever the rounding of the scale falls. At whole scales this is the 1x
+// layout multiplied.
+struct DigitLayout {
+    int thick, across, down, slant, left, top;
+};
+
+DigitLayout digitLayout(const PixelGrid& grid) {
+    // The 1x digit: bars 2 thick, 4 across, 5 down, the upper half 1 to the
+    // right, in a 10 x 18 box with a pixel of margin at the left and top.
+    const double scale = grid.scale();
+    const auto atLeastOne = [](double pixels) { return std::max(1, static_cast<int>(std::floor(pixels + 1e-9))); };
+    DigitLayout d{grid.span(2), grid.span(4), grid.span(5), grid.span(1), 0, 0};
+    // The smallest box a digit gets at this scale, wherever its rectangle lies.
+    const int width = atLeastOne(10 * scale), height = atLeastOne(18 * scale);
+    // The AM and PM marks are drawn over the first column of the first slot,
+    // so the left margin is as wide as a model pixel can come out.
+    const int margin = static_cast<int>(std::ceil(scale - 1e-9));
+    // The upper right bar keeps to the box's right edge as at 1x. Where the
+    // rounding leaves the bars too wide for the box, the slant gives way
+    // first, then the thickness, then the bars' length.
+    const auto excess = [&] { return margin + 2 * d.thick + d.across + d.slant - width; };
+    if (excess() > 0) d.slant = atLeastOne(scale);
+    if (excess() > 0) d.thick = atLeastOne(2 * scale);
+    if (excess() > 0) d.across = std::max(1, d.across - excess());
+    d.left = width - (2 * d.thick + d.across + d.slant);
+    while (d.down > 1 && 3 * d.thick + 2 * d.down > height) --d.down;
+    d.top = std::clamp(height - (3 * d.thick + 2 * d.down), 0, grid.span(1));
+    return d;
+}
+
 }  // namespace
 
 void digitGlyph(QPainter& p, const PixelGrid& grid, const lcd::Rect& r, int digit) {
-    // Segments a..g (bit 0 is a, the top, then clockwise, g in the middle),
-    // placed pixel by pixel: two pixels thick, a pixel of gap at each joint,
-    // and the upper half one pixel to the right for the LCD's slight italic.
+    // Segments a..g (bit 0 is a, the top, then clockwise, g in the middle): a
+    // gap at each joint, and the upper half to the right for the LCD's slight
+    // italic.
     static constexpr std::array<unsigned, 10> kSegments{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    struct Bar {
-        int x, y, w, h;
-        bool upper;
-    };
-    static constexpr std::array<Bar, 7> kBars{{
-        {3, 1, 4, 2, true},    // a
-        {7, 3, 2, 5, true},    // b
-        {7, 10, 2, 5, false},  // c
-        {3, 15, 4, 2, false},  // d
-        {1, 10, 2, 5, false},  // e
-        {1, 3, 2, 5, true},    // f
-        {3, 8, 4, 2, false},   // g
+    const DigitLayout d = digitLayout(grid);
+    // Bar edges counted in bars' thicknesses and lengths from the corner.
+    const int x0 = d.left, x1 = x0 + d.thick, x2 = x1 + d.across;
+    const int y0 = d.top, y1 = y0 + d.thick, y2 = y1 + d.down, y3 = y2 + d.thick, y4 = y3 + d.down;
+    const std::array<lcd::Rect, 7> bars{{
+        {x1 + d.slant, y0, d.across, d.thick},  // a
+        {x2 + d.slant, y1, d.thick, d.down},    // b
+        {x2, y3, d.thick, d.down},              // c
+        {x1, y4, d.across, d.thick},            // d
+        {x0, y3, d.thick, d.down},              // e
+        {x0 + d.slant, y1, d.thick, d.down},    // f
+        {x1, y2, d.across, d.thick},            // g
     }};
+    const int left = grid.edge(r.left), top = grid.edge(r.top);
     const unsigned on = kSegments.at(static_cast<std::size_t>(digit));
-    for (std::size_t k = 0; k < kBars.size(); ++k) {
+    for (std::size_t k = 0; k < bars.size(); ++k) {
         if (!(on & (1u << k))) continue;
-        const Bar& b = kBars[k];
-        segmentBar(p, grid.block({r.left + b.x + (b.upper ? 1 : 0), r.top + b.y, b.w, b.h}));
+        const lcd::Rect& b = bars[k];
+        segmentBar(p, grid.toModel(lcd::Rect{left + b.left, top + b.top, b.width, b.height}));
+    }
+}
+
+void clockColon(QPainter& p, const PixelGrid& grid, const lcd::Rect& r) {
+    const lcd::Rect area = lcd::scaled(r, grid.scale());
+    const int width = std::min(grid.span(3), area.width), height = digitLayout(grid).thick;
+    for (int row : {1, 6}) {
+        const int top = std::min(grid.span(row), area.height - height);
+        p.fillRect(grid.toModel(lcd::Rect{area.left, area.top + top, width, height}), Qt::black);
     }
 }
 

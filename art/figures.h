@@ -37,8 +37,10 @@ void missIcon(QPainter& p, const QRectF& r);
 void bell(QPainter& p, const QRectF& r);
 // The bell's ringing strokes on either side of `bellArea`.
 void ringing(QPainter& p, const QRectF& r, const QRectF& bellArea);
-// A seven-segment digit glyph in the item rectangle `r`, its bars placed in
-// whole model pixels.
+// A seven-segment digit glyph in the item rectangle `r`, its bars on whole
+// device pixels and all one thickness.
 void digitGlyph(QPainter& p, const PixelGrid& grid, const lcd::Rect& r, int digit);
+// The clock's colon in the item rectangle `r`: two dots as thick as the digits' bars.
+void clockColon(QPainter& p, const PixelGrid& grid, const lcd::Rect& r);
 
 }  // namespace art

@@ -23,7 +23,8 @@ struct InkMask {
 // The painter works in device-window coordinates (model units), so a figure
 // is drawn where it appears on the device; whatever falls outside the
 // rectangle is cut off. The pen and brush start black; drawing in white
-// erases ink. The grid places the marks drawn pixel by pixel.
+// erases ink. The grid fits the marks that must come out evenly (the digits,
+// the letters, the colon) to whole device pixels.
 using InkDrawing = std::function<void(QPainter&, const PixelGrid&)>;
 
 // The mask covers lcd::scaled(rect, scale): at scale 1 one pixel per model pixel.

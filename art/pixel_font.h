@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The small capitals printed as LCD marks (AM, PM, GAME A, MISS), drawn
-// pixel by pixel: at 6 or 7 pixels high no outline font stays legible. At
-// any scale the letters stay blocks of whole model pixels, as on the LCD.
+// The small capitals printed as LCD marks (AM, PM, GAME A, MISS). At 1x and
+// below they are drawn pixel by pixel: at 6 or 7 pixels high no outline font
+// stays legible. Larger, each letter is drawn as a shape at the scale, the
+// same letter in the same place at the same weight.
 #include <QPainter>
 #include <string_view>
 

@@ -70,11 +70,7 @@ std::map<Item, InkDrawing> buildDrawings() {
     }
     d[Item::Im_TimeAM] = text(Item::Im_TimeAM, "AM", FontHeight::Six, 1);
     d[Item::Im_TimePM] = text(Item::Im_TimePM, "PM", FontHeight::Six);
-    d[Item::Im_TimePP] = [](QPainter& p, const PixelGrid& grid) {
-        const lcd::Rect& r = lcd::info(Item::Im_TimePP).rect;
-        p.fillRect(grid.block({r.left, r.top + 1, 3, 2}), Qt::black);
-        p.fillRect(grid.block({r.left, r.top + 6, 3, 2}), Qt::black);
-    };
+    d[Item::Im_TimePP] = [](QPainter& p, const PixelGrid& grid) { clockColon(p, grid, lcd::info(Item::Im_TimePP).rect); };
     d[Item::Im_GameA] = text(Item::Im_GameA, "GAME A", FontHeight::Seven);
     d[Item::Im_GameB] = text(Item::Im_GameB, "GAME B", FontHeight::Seven);
     for (Item miss : {Item::Im_Miss3, Item::Im_Miss2}) {
