@@ -116,6 +116,19 @@ e2e_wait_size() {
   return 1
 }
 e2e_click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.3; }
+# A drag with the left button from $1,$2 to $3,$4 in five moves, as a hand makes it.
+e2e_drag() {
+  local i
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.2
+  for i in 1 2 3 4 5; do
+    xdotool mousemove $(($1 + ($3 - $1) * i / 5)) $(($2 + ($4 - $2) * i / 5))
+    sleep 0.1
+  done
+  xdotool mouseup 1
+}
 e2e_key() { xdotool key "$@"; sleep 0.2; }
 e2e_screenshot() { import -window root "$1"; }
 
