@@ -217,10 +217,10 @@ e2e_start_openbox() {
   e2e_started $!
   local i probe seen
   for i in $(seq 400); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.05
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start"; }
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start"; }
   # It names itself before it is done starting, and a window mapped in that
   # moment can stay unmapped for good: the test's own windows come once a
   # probe window of ours has been mapped, a new probe each few seconds.
