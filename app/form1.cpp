@@ -49,6 +49,16 @@ std::optional<game::MouseButton> toButton(Qt::MouseButton b) {
 // Plus is Shift and the = key: let go after Shift, the key comes up as Equal.
 int samePhysicalKey(int key) { return key == Qt::Key_Equal ? Qt::Key_Plus : key; }
 
+// The border band that resizes the window, in logical pixels: wide enough to
+// find with the mouse, narrow enough to leave the case's edge for dragging it.
+constexpr int kGripWidth = 6;
+constexpr Qt::Edges kCorner = Qt::RightEdge | Qt::BottomEdge;
+
+Qt::CursorShape gripCursor(Qt::Edges edges) {
+    if (edges == kCorner) return Qt::SizeFDiagCursor;
+    return edges == Qt::RightEdge ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+}
+
 }  // namespace
 
 Form1::Form1(const view::PictureSet& pictures, game::Collaborators collaborators, drivers::Trace* trace)
@@ -95,9 +105,11 @@ void Form1::centreOnScreen() {
 
 void Form1::setClientWidth(int) { applySize(); }
 
+QSize Form1::zoomedSize() const { return QSize(toScreen(logic_.clientWidth()), toScreen(lcd::kHeight)); }
+
 void Form1::applySize() {
     if (fullScreen_) return update();
-    const QSize size(toScreen(logic_.clientWidth()), toScreen(lcd::kHeight));
+    const QSize size = zoomedSize();
     // Opening the case or a zoom grows the window to the right and down.
     // Where the compositor places the windows, its place for the smaller
     // window may leave no room for that, and no program can tell: the larger
@@ -137,16 +149,28 @@ view::ViewGeometry Form1::viewGeometry() const {
     return view::ViewGeometry::zoomed(zoom_, ratio);
 }
 
-int Form1::largestZoom() const {
+QSize Form1::screenRoom() const {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return frontend::kNoZoom;
-    const QSize room = screen->availableGeometry().size();
-    // The opened width: opening the case never grows the window past the screen.
+    return screen ? screen->availableGeometry().size() : QSize(0, 0);
+}
+
+// Both largest zooms are the opened width's: opening the case never grows the
+// window past the screen.
+int Form1::largestZoom() const {
+    const QSize room = screenRoom();
     return frontend::largestFittingZoom(lcd::kOpenedWidth, lcd::kHeight, room.width(), room.height());
 }
 
+int Form1::largestResizeZoom() const {
+    const QSize room = screenRoom();
+    return frontend::largestFittingPercent(lcd::kOpenedWidth, lcd::kHeight, room.width(), room.height());
+}
+
 void Form1::setZoom(int percent) {
-    percent = std::min(frontend::isZoomStep(percent) ? percent : frontend::kNoZoom, largestZoom());
+    // Past what the screen holds (a zoom kept from a larger screen): the
+    // largest step that fits, as always; a step fits exactly when it is no
+    // larger than that one.
+    percent = percent > largestResizeZoom() ? largestZoom() : std::max(percent, frontend::kNoZoom);
     if (percent == zoom_) return;
     // The device keeps its centre: the window grows or shrinks around it.
     const QPoint centre(left_ + width() / 2, top_ + height() / 2);
@@ -178,6 +202,7 @@ void Form1::stepZoom(int direction) {
 
 void Form1::setFullScreen(bool on) {
     if (on == fullScreen_ || !isVisible()) return;
+    if (resizing_) endResize();
     fullScreen_ = on;
     if (on) {
         setMinimumSize(0, 0);
@@ -291,10 +316,54 @@ void Form1::endSystemDrag(const QPoint& client) {
     driver_.dispatch([&] { logic_.mouseUp(client.x(), client.y(), game::MouseButton::Left, false); });
 }
 
+Qt::Edges Form1::gripAt(const QPointF& logical) const {
+    Qt::Edges edges;
+    if (fullScreen_ || !rect().contains(logical.toPoint())) return edges;
+    if (logical.x() >= width() - kGripWidth) edges |= Qt::RightEdge;
+    if (logical.y() >= height() - kGripWidth) edges |= Qt::BottomEdge;
+    return edges;
+}
+
+void Form1::startResize(Qt::Edges edges, const QPointF& logical) {
+    resizing_ = edges;
+    resizeGrab_ = QPointF(width() - logical.x(), height() - logical.y());
+    zoomBeforeResize_ = zoom_;
+    setCursor(gripCursor(edges));
+}
+
+void Form1::followResize(const QPointF& logical) {
+    // The size the pointer asks for, as a zoom along each edge it moves; the
+    // corner follows the farther of the two, so the window never falls
+    // behind the pointer. The aspect is kept: one zoom makes both sides.
+    const QPointF wanted = logical + resizeGrab_;
+    const double byWidth = wanted.x() * 100.0 / logic_.clientWidth();
+    const double byHeight = wanted.y() * 100.0 / lcd::kHeight;
+    const double ratio = resizing_ == kCorner ? std::max(byWidth, byHeight)
+                         : resizing_ == Qt::RightEdge ? byWidth
+                                                       : byHeight;
+    const int percent = std::clamp(static_cast<int>(std::lround(ratio)), frontend::kNoZoom, largestResizeZoom());
+    if (percent == zoom_) return;
+    zoom_ = percent;
+    // Only the size changes: the top-left stays where the user holds it,
+    // and a compositor that places windows must not place this one anew.
+    setFixedSize(zoomedSize());
+    update();
+}
+
+void Form1::endResize() {
+    resizing_ = {};
+    // Told once, not at each move: the settings file is written once per resize.
+    if (zoom_ != zoomBeforeResize_ && onZoomChanged) onZoomChanged(zoom_);
+}
+
 void Form1::mousePressEvent(QMouseEvent* event) {
     const auto button = toButton(event->button());
-    if (!button) return;
+    // A resize by the border is the window's own: the device sees none of its buttons.
+    if (!button || resizing_) return;
     if (drag_ == Drag::System) endSystemDrag(event->position().toPoint());
+    if (*button == game::MouseButton::Left && drag_ == Drag::None && !logic_.captured()) {
+        if (const Qt::Edges edges = gripAt(event->position())) return startResize(edges, event->position());
+    }
     pressPoint_ = event->position().toPoint();
     const QPoint p = clientPoint(event);
     if (trace_) trace_->input("mouse-down", p.x(), p.y());
@@ -303,18 +372,28 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
     const bool left = event->buttons() & Qt::LeftButton;
+    if (resizing_) {
+        // A release the window never saw (taken by a grab elsewhere) ends it too.
+        if (!left) endResize();
+        else followResize(event->position());
+        if (resizing_) return;
+    }
     if (drag_ == Drag::System && !left) endSystemDrag(event->position().toPoint());
     if (drag_ == Drag::None && left && logic_.capturedDragArea() && !fullScreen_) startDrag();
     const QPoint p = clientPoint(event);
     if (trace_) trace_->input("mouse-move", p.x(), p.y());
     if (logic_.captured() && drag_ != Drag::System)
         driver_.dispatch([&] { logic_.mouseMove(p.x(), p.y(), left); });
-    updateCursor(p);
+    updateCursor(event->position(), p);
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = toButton(event->button());
     if (!button) return;
+    if (resizing_) {
+        if (*button == game::MouseButton::Left) endResize();
+        return;
+    }
     const QPoint p = clientPoint(event);
     if (trace_) trace_->input("mouse-up", p.x(), p.y());
     const bool stillHeld = event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
@@ -386,7 +465,8 @@ void Form1::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
-void Form1::updateCursor(const QPoint& client) {
+void Form1::updateCursor(const QPointF& logical, const QPoint& client) {
+    if (const Qt::Edges grip = logic_.captured() ? Qt::Edges() : gripAt(logical)) return setCursor(gripCursor(grip));
     const auto item = logic_.captured() ? logic_.captured() : logic_.itemAt(client.x(), client.y());
     const auto cursor = item ? device::hintOf(*item).cursor : device::Cursor::Arrow;
     switch (cursor) {

@@ -56,11 +56,17 @@ public:
     void setAlwaysOnTop(bool on);
     bool alwaysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
-    // The zoom in percent, one of frontend::kZoomSteps; no larger than the screen holds.
+    // The zoom in percent: any whole percent from 100 to what the screen
+    // holds (largestResizeZoom); a larger one (kept from a larger screen) is
+    // the largest step that fits, as it has always been.
     void setZoom(int percent);
     int zoom() const { return zoom_; }
+    // The largest of frontend::kZoomSteps that fits the screen: the keys' and the menu's.
     int largestZoom() const;
-    // Told of each zoom the user chose, to remember it.
+    // The largest whole percent that fits the screen: a resize's.
+    int largestResizeZoom() const;
+    // Told of each zoom the user chose, to remember it: a resize by the
+    // border tells its last one, once the button is let go.
     std::function<void(int percent)> onZoomChanged;
     // Full screen: the device as large as fits, centred on the window colour.
     void setFullScreen(bool on);
@@ -120,7 +126,7 @@ private:
     // move of our own, when the global position minus the place the window
     // was last moved to stays exact while the window moves under the mouse.
     QPoint clientPoint(const QMouseEvent* event) const;
-    void updateCursor(const QPoint& client);
+    void updateCursor(const QPointF& logical, const QPoint& client);
     // The first move of a drag: the compositor's move where it has one.
     void startDrag();
     // The compositor keeps the release of its move; the press is ended here,
@@ -134,6 +140,17 @@ private:
     // The size of the window at the zoom, out of full screen; a window that
     // grows is placed anew where the compositor places the windows.
     void applySize();
+    QSize zoomedSize() const;
+    // The room the screen gives a window; none without a screen, where only 100 % fits.
+    QSize screenRoom() const;
+    // The band along the right and the bottom edge that resizes the window,
+    // out of full screen: the edges a press at a logical point would move.
+    Qt::Edges gripAt(const QPointF& logical) const;
+    void startResize(Qt::Edges edges, const QPointF& logical);
+    // The zoom at which the moved edges follow the pointer, the window's
+    // top-left kept (as the compositor keeps it for a program's own resize).
+    void followResize(const QPointF& logical);
+    void endResize();
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the view's own keys, once per press.
     bool viewKey(const QKeyEvent* event);
     void stepZoom(int direction);
@@ -156,6 +173,9 @@ private:
     int top_ = device::kInitialTop;
     Drag drag_ = Drag::None;
     QPoint pressPoint_;  // in the window, at the last press
+    Qt::Edges resizing_;  // the edges a resize by the border moves; none out of one
+    QPointF resizeGrab_;  // from the pointer to the window's bottom-right corner, at the press
+    int zoomBeforeResize_ = 100;
     std::optional<QPoint> rememberedPlace_;
     void dragEnded();
     view::StateMarks marks_;

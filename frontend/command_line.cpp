@@ -95,7 +95,7 @@ Buttons and keys (the default keys; the settings file can change them):
   Pause           P or Pause: pauses a running game, and resumes it
   Mute            M: mutes and unmutes the sound
   zoom            Ctrl+Plus, Ctrl+Minus (or Ctrl and the mouse wheel):
-                  100, 150, 200, 250, 300, 400 %; Ctrl+0: 100 %
+                  the next of 100, 150, 200, 250, 300, 400 %; Ctrl+0: 100 %
   full screen     F11; Esc leaves full screen first
   screenshot      F12 or Print: the device as shown, as a PNG in the
                   pictures folder (xdg-user-dir PICTURES), else in home
@@ -103,7 +103,9 @@ Buttons and keys (the default keys; the settings file can change them):
                   new, F4 the manual, Esc Exit; and Options: zoom, full
                   screen, pause, mute, volume, pause when another window
                   is active, always on top, Keys... (the keys bound now)
-  drag            moves the device
+  drag            moves the device; dragging its right or bottom edge or
+                  its bottom-right corner resizes it, the shape kept, from
+                  100 % to what fits the screen (remembered as the zoom)
 
 Files:
   ${XDG_CONFIG_HOME:-$HOME/.config}/Quillmere/Kestrune.reg

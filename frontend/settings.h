@@ -12,7 +12,7 @@ namespace frontend {
 
 struct Settings {
     int volume;  // 0..100
-    int zoom;    // one of the zoom steps
+    int zoom;    // a whole percent, 100 to frontend::kMostZoom
     bool pauseOnFocusLoss;
     bool muted;
     bool fullScreen;  // once the device is shown

@@ -17,7 +17,7 @@ std::vector<Setting> makeSchema() {
     for (const BindingGroup& g : kBindingGroups) {
         for (const DeviceKey& key : kDeviceKeys) {
             const std::string_view defaults = g.source == InputSource::Key ? key.keys : key.padButtons;
-            if (!defaults.empty()) schema.push_back({g.group, key.name, SettingType::Inputs, defaults, 0, 0, {}, g.source});
+            if (!defaults.empty()) schema.push_back({g.group, key.name, SettingType::Inputs, defaults, 0, 0, g.source});
         }
     }
     return schema;
@@ -32,12 +32,6 @@ std::optional<int> wholeNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-std::string stepsText(std::span<const int> steps) {
-    std::string text;
-    for (int step : steps) text += (text.empty() ? "" : ", ") + std::to_string(step);
-    return text;
 }
 
 }  // namespace
@@ -87,11 +81,6 @@ ParsedSetting parseSetting(const Setting& setting, const std::vector<std::string
             if (const auto n = wholeNumber(one); n && *n >= setting.min && *n <= setting.max) return {*n, {}};
             return {std::nullopt,
                     "not a whole number from " + std::to_string(setting.min) + " to " + std::to_string(setting.max)};
-        case SettingType::Step:
-            if (const auto n = wholeNumber(one);
-                n && std::find(setting.steps.begin(), setting.steps.end(), *n) != setting.steps.end())
-                return {*n, {}};
-            return {std::nullopt, "not one of " + stepsText(setting.steps)};
         case SettingType::Flag: {
             std::string lower(one);
             std::transform(lower.begin(), lower.end(), lower.begin(),

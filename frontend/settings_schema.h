@@ -16,7 +16,6 @@ namespace frontend {
 
 enum class SettingType {
     WholeNumber,  // from min to max
-    Step,         // one of steps
     Flag,         // true or false
     Inputs,       // a list of inputs of one source, by name
 };
@@ -28,7 +27,6 @@ struct Setting {
     std::string_view defaultText;  // as a new file has it
     int min = 0;
     int max = 0;
-    std::span<const int> steps = {};
     InputSource source = InputSource::Key;
     // In a new file. The choices of the device's Options menu are added to
     // the file when first made, so a new file stays as it has always been.
@@ -36,16 +34,17 @@ struct Setting {
 };
 
 inline constexpr Setting kVolume{"Sound", "Volume", SettingType::WholeNumber, "100", 0, 100};
-inline constexpr Setting kZoom{"View", "Zoom", SettingType::Step, "100", 0, 0, kZoomSteps};
+// Any size the window was resized to; the keys' steps are among them.
+inline constexpr Setting kZoom{"View", "Zoom", SettingType::WholeNumber, "100", kNoZoom, kMostZoom};
 inline constexpr Setting kPauseOnFocusLoss{"Pause", "OnFocusLoss", SettingType::Flag, "false"};
-inline constexpr Setting kMuted{"Sound", "Muted", SettingType::Flag, "false", 0, 0, {}, InputSource::Key, false};
-inline constexpr Setting kFullScreen{"View", "FullScreen", SettingType::Flag, "false", 0, 0, {}, InputSource::Key, false};
-inline constexpr Setting kAlwaysOnTop{"View", "AlwaysOnTop", SettingType::Flag, "false", 0, 0, {}, InputSource::Key, false};
+inline constexpr Setting kMuted{"Sound", "Muted", SettingType::Flag, "false", 0, 0, InputSource::Key, false};
+inline constexpr Setting kFullScreen{"View", "FullScreen", SettingType::Flag, "false", 0, 0, InputSource::Key, false};
+inline constexpr Setting kAlwaysOnTop{"View", "AlwaysOnTop", SettingType::Flag, "false", 0, 0, InputSource::Key, false};
 // Where the user last moved the device window, in the desktop's logical
 // pixels; written once moved, where the platform lets a program place it.
 inline constexpr int kFarthestPlace = 1 << 20;
-inline constexpr Setting kPlaceLeft{"View", "Left", SettingType::WholeNumber, "0", -kFarthestPlace, kFarthestPlace, {}, InputSource::Key, false};
-inline constexpr Setting kPlaceTop{"View", "Top", SettingType::WholeNumber, "0", -kFarthestPlace, kFarthestPlace, {}, InputSource::Key, false};
+inline constexpr Setting kPlaceLeft{"View", "Left", SettingType::WholeNumber, "0", -kFarthestPlace, kFarthestPlace, InputSource::Key, false};
+inline constexpr Setting kPlaceTop{"View", "Top", SettingType::WholeNumber, "0", -kFarthestPlace, kFarthestPlace, InputSource::Key, false};
 
 // The groups whose entries bind the device keys (by their names) to inputs.
 struct BindingGroup {

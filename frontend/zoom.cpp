@@ -5,8 +5,6 @@
 
 namespace frontend {
 
-bool isZoomStep(int percent) { return std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) != kZoomSteps.end(); }
-
 int zoomStep(int percent, int direction, int largest) {
     int chosen = percent;
     for (int step : kZoomSteps) {
@@ -23,6 +21,11 @@ int largestFittingZoom(int width, int height, int availableWidth, int availableH
         if (width * step <= availableWidth * 100 && height * step <= availableHeight * 100) largest = step;
     }
     return largest;
+}
+
+int largestFittingPercent(int width, int height, int availableWidth, int availableHeight) {
+    const int percent = std::min(availableWidth * 100 / width, availableHeight * 100 / height);
+    return std::clamp(percent, kNoZoom, kMostZoom);
 }
 
 }  // namespace frontend

@@ -37,7 +37,10 @@ the case to open it. Every segment of both screens lights up, as on the real
 device after a reset, and the clock reads 12:00.</p>
 <p class="picture"><img src="scene:every"></p>
 <p class="caption">The opened device with every segment lit.</p>
-<p>Drag the device by its case or by its screens to move it around the desktop.</p>
+<p>Drag the device by its case or by its screens to move it around the desktop. Drag its
+right or bottom edge, or its bottom-right corner, to make it larger or smaller: the device
+keeps its shape, at any size from 100 % to what fits the screen, and the size is remembered
+as the zoom is.</p>
 
 <h2>The controls</h2>
 <table class="keys" cellspacing="0" cellpadding="4">
@@ -66,8 +69,8 @@ pressed, and a click on them moves the boats as well.</p>
 <tr><td>P or Pause</td><td>Pauses a running game; pressed again, the game goes on where it stopped.
 The clock is never paused.</td></tr>
 <tr><td>M</td><td>Turns the sound off and on again.</td></tr>
-<tr><td>Ctrl+Plus, Ctrl+Minus</td><td>Makes the device larger or smaller: 100, 150, 200, 250, 300 or 400 %,
-as far as the screen allows (Ctrl and the mouse wheel too). Ctrl+0 returns to 100 %.</td></tr>
+<tr><td>Ctrl+Plus, Ctrl+Minus</td><td>Makes the device larger or smaller, to the next of 100, 150, 200, 250,
+300 or 400 %, as far as the screen allows (Ctrl and the mouse wheel too). Ctrl+0 returns to 100 %.</td></tr>
 <tr><td>F11</td><td>Full screen: the device as large as it fits. Esc leaves full screen.</td></tr>
 <tr><td>F12, Print</td><td>A screenshot: the device as shown, saved as a picture in your pictures folder.</td></tr>
 </table>

@@ -130,6 +130,17 @@ TEST(OptionsMenu, ItemsShowTheStateWhenTheMenuOpensAndPauseOnlyInAGame) {
     EXPECT_EQ(o.kept("Pause", "Paused"), "none") << "a pause is play, not a setting";
 }
 
+TEST(OptionsMenu, AZoomBetweenStepsChecksNoStep) {
+    Options o;
+    o.form->setZoom(103);  // as a resize by the border leaves it; the test screen holds 104 %
+    ASSERT_EQ(o.form->zoom(), 103);
+    o.open();
+    for (int step : frontend::kZoomSteps) EXPECT_FALSE(o.step(o.submenu("Zoom"), step).isChecked()) << step;
+    o.step(o.submenu("Zoom"), 100).trigger();
+    o.open();
+    EXPECT_TRUE(o.step(o.submenu("Zoom"), 100).isChecked());
+}
+
 TEST(OptionsMenu, KeysShowsTheBindingsAndWhereToChangeThem) {
     Options o;
     o.item("Keys").trigger();

@@ -88,7 +88,8 @@ TEST(HandleCommandLine, HelpGoesToStandardOutputWithKeysFilesAndEnvironment) {
     EXPECT_EQ(o.err, "");
     EXPECT_TRUE(o.out.starts_with(frontend::usageText()));
     for (const char* needed : {"--version", "GAME A", "ACL", "F4", "Esc", "Quillmere/Kestrune.reg", "Manual.EXE",
-                               "KESTRUNE_TRACE", "XDG_CONFIG_HOME", "kestrune(6)"}) {
+                               "KESTRUNE_TRACE", "XDG_CONFIG_HOME", "kestrune(6)",
+                               "bottom-right corner resizes it"}) {
         EXPECT_NE(o.out.find(needed), std::string::npos) << needed;
     }
 }

@@ -116,6 +116,19 @@ e2e_wait_size() {
   return 1
 }
 e2e_click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.3; }
+# A drag with the left button from $1,$2 to $3,$4 in five moves, as a hand makes it.
+e2e_drag() {
+  local i
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.2
+  for i in 1 2 3 4 5; do
+    xdotool mousemove $(($1 + ($3 - $1) * i / 5)) $(($2 + ($4 - $2) * i / 5))
+    sleep 0.1
+  done
+  xdotool mouseup 1
+}
 e2e_key() { xdotool key "$@"; sleep 0.2; }
 e2e_screenshot() { import -window root "$1"; }
 
@@ -200,26 +213,14 @@ e2e_open_device() {
 # A window manager (openbox) on the X server: the compositor's interactive
 # move, placement rules and close buttons, as on most X11 desktops.
 e2e_start_openbox() {
-  local attempt i probe seen wm started=false
-  # On a busy machine it now and then gives up within its first second: it
-  # is started again.
-  for attempt in 1 2 3; do
-    openbox --sm-disable >>"$E2E_TMP/openbox.log" 2>&1 &
-    wm=$!
-    e2e_started $wm
-    for i in $(seq 400); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-      kill -0 $wm 2>/dev/null || break
-      sleep 0.05
-    done
-    sleep 0.2
-    if kill -0 $wm 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; then
-      started=true
-      break
-    fi
-    echo "e2e: openbox ended at start (attempt $attempt)" >&2
+  openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+  e2e_started $!
+  local i probe seen
+  for i in $(seq 400); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
   done
-  $started || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start"; }
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox did not start"; }
   # It names itself before it is done starting, and a window mapped in that
   # moment can stay unmapped for good: the test's own windows come once a
   # probe window of ours has been mapped, a new probe each few seconds.

@@ -6,7 +6,8 @@
 # PLAY shows the closed case, a click in its middle opens it, GAME A starts a
 # game, and a drag moves the device by the dragged amount. Full screen and
 # back brings the device back at once, idle as it is. The splash,
-# minimised through Qt's frame, comes back.
+# minimised through Qt's frame, comes back. Dragged by its corner, the device
+# grows with its top-left kept.
 # Usage: wayland_test.sh <runtime-dir>
 source "$(dirname "$0")/lib.sh"
 runtime=$1
@@ -82,5 +83,17 @@ for _ in $(seq 30); do
   sleep 0.2
 done
 [ "$x2 $y2" = "$((x - 60)) $((y + 42))" ] || e2e_fail "dragged from $x $y to $x2 $y2, expected $((x - 60)) $((y + 42))"
+
+# Moved to 40, 30 and its bottom-right corner dragged to 137 %: 1049 x 570
+# there. The compositor keeps the top-left for the program's own resize, and
+# the growing window is not shown anew for it to place (which it would place
+# elsewhere). The zoom is kept once the button is let go.
+e2e_drag $((x2 + 380)) $((y2 + 10)) $((40 + 380)) $((30 + 10))
+windows_become 766 416 || e2e_fail "moved, the device is $w x $h"
+[ "$x $y" = "40 30" ] || e2e_fail "moved to $x $y, expected 40 30"
+e2e_drag $((40 + 763)) $((30 + 413)) $((40 + 1046)) $((30 + 500))
+windows_become 1049 570 || e2e_fail "resized by the corner to $w x $h, expected 1049 x 570"
+[ "$x $y" = "40 30" ] || e2e_fail "resized, the window went to $x $y from 40 30"
+grep -qx 'Zoom=137' "$XDG_CONFIG_HOME/Quillmere/Kestrune.conf" || e2e_fail "the zoom is not kept after the resize"
 grep -qi "error\|cannot" "$E2E_TMP/program.log" && e2e_fail "$(cat "$E2E_TMP/program.log")"
 echo "wayland e2e: ok"

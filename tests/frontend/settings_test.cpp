@@ -77,8 +77,11 @@ TEST(Settings, ANumberOrAFlagOutsideItsValuesFallsBackWithOneMessage) {
         {"Sound/Volume", "4.5", 100, true},    {"Sound/Volume", "40, 50", 100, true},
         {"Sound/Volume", "", 100, true},       {"Sound/Volume", "99999999999", 100, true},
         {"View/Zoom", "150", 150, false},      {"View/Zoom", "400", 400, false},
-        {"View/Zoom", "125", 100, true},       {"View/Zoom", "0", 100, true},
-        {"View/Zoom", "big", 100, true},       {"View/Zoom", "500", 100, true},
+        {"View/Zoom", "137", 137, false},      {"View/Zoom", "100", 100, false},
+        {"View/Zoom", "1000", 1000, false},    {"View/Zoom", "99", 100, true},
+        {"View/Zoom", "1001", 100, true},      {"View/Zoom", "0", 100, true},
+        {"View/Zoom", "-150", 100, true},      {"View/Zoom", "137.5", 100, true},
+        {"View/Zoom", "big", 100, true},       {"View/Zoom", "150 %", 100, true},
         {"View/Zoom", "", 100, true},          {"Pause/OnFocusLoss", "TRUE", 1, false},
         {"Pause/OnFocusLoss", "false", 0, false}, {"Pause/OnFocusLoss", "yes", 0, true},
     };

@@ -3,57 +3,14 @@
 // window's size and centre, and the mouse finding the same items as at 100 %.
 #include <QApplication>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
-#include "app/about_form.h"
-#include "app/device_menu.h"
 #include "lcd/tables.h"
-#include "support/form1_rig.h"
-#include "support/recording_opener.h"
+#include "opened_device.h"
 
 using lcd::Item;
-
-namespace {
-
-// The device after PLAY, its case opened, and its menu wired as the program wires it.
-struct Device : testing_support::Form1Rig {
-    testing_support::RecordingOpener opener;
-    app::AboutForm about{QPixmap()};
-    app::DeviceMenu menu{*form, about, opener};
-
-    Device() {
-        form->centreOnScreen();
-        menu.escapeFirst = [this] {
-            if (!form->fullScreen()) return false;
-            form->setFullScreen(false);
-            return true;
-        };
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        click(Item::Im_Front);
-    }
-    // The middle of an item where the window shows it now.
-    QPoint at(Item item) const { return view::logicalRect(form->viewGeometry(), lcd::info(item).rect).center(); }
-    void click(Item item) { QTest::mouseClick(form.get(), Qt::LeftButton, {}, at(item)); }
-    // A key event at the keyboard's time, a tenth of a second after the last
-    // one, as a person types: its time, not the program's, tells it from a
-    // repeat, however busy the machine.
-    void send(QEvent::Type type, Qt::Key k, Qt::KeyboardModifiers m, bool repeat = false) {
-        QKeyEvent e(type, k, m, QString(), repeat);
-        e.setTimestamp(keyboardTime += 100);
-        QApplication::sendEvent(form.get(), &e);
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
-        send(QEvent::KeyPress, k, m);
-        send(QEvent::KeyRelease, k, m);
-    }
-    unsigned long keyboardTime = 1000;
-    const lcd::Screen& screen() const { return form->deviceWindow().screen(); }
-};
-
-}  // namespace
+using Device = testing_support::OpenedDevice;
 
 TEST(WindowZoom, CtrlPlusMinusAndZeroStepTheWindowSizeNeverPastTheScreen) {
     Device d;
@@ -93,20 +50,15 @@ TEST(WindowZoom, AHeldKeyStepsOnceAndTheWheelStepsPerNotch) {
     d.key(Qt::Key_Minus);
     d.key(Qt::Key_Minus);
 
-    const auto wheel = [&](int delta, Qt::KeyboardModifiers m) {
-        QWheelEvent e(QPointF(10, 10), d.form->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, delta), Qt::NoButton, m,
-                      Qt::NoScrollPhase, false);
-        QApplication::sendEvent(d.form.get(), &e);
-    };
-    wheel(120, Qt::ControlModifier);
+    d.wheel(120, Qt::ControlModifier);
     EXPECT_EQ(d.form->zoom(), 200);
-    wheel(60, Qt::ControlModifier);
+    d.wheel(60, Qt::ControlModifier);
     EXPECT_EQ(d.form->zoom(), 200) << "half a notch is no step yet";
-    wheel(60, Qt::ControlModifier);
+    d.wheel(60, Qt::ControlModifier);
     EXPECT_EQ(d.form->zoom(), 250);
-    wheel(-240, Qt::NoModifier);
+    d.wheel(-240, Qt::NoModifier);
     EXPECT_EQ(d.form->zoom(), 250) << "the wheel alone does not zoom";
-    wheel(-240, Qt::ControlModifier);
+    d.wheel(-240, Qt::ControlModifier);
     EXPECT_EQ(d.form->zoom(), 150);
 }
 

@@ -17,6 +17,9 @@ TEST(ZoomSteps, StepUpAndDownNeverPastWhatFits) {
         {200, +1, 200, 200}, {150, +1, 150, 150},
         // The screen shrank under a zoom it no longer holds: down goes to what fits.
         {400, -1, 150, 150},
+        // Between two steps, as a resize by the border leaves it: to the next one each way.
+        {137, +1, 400, 150}, {137, -1, 400, 100}, {260, -1, 400, 250}, {260, +1, 400, 300},
+        {167, +1, 150, 167}, {167, -1, 150, 150},
     };
     for (const Case& c : cases) EXPECT_EQ(frontend::zoomStep(c.from, c.direction, c.largest), c.expected) << c.from << " " << c.direction;
 }
@@ -26,6 +29,20 @@ TEST(ZoomSteps, TheLargestThatFitsTheScreen) {
     EXPECT_EQ(frontend::largestFittingZoom(766, 416, 1920, 1200), 250);
     EXPECT_EQ(frontend::largestFittingZoom(766, 416, 3840, 2160), 400);
     EXPECT_EQ(frontend::largestFittingZoom(766, 416, 640, 480), 100) << "a screen too small still shows 100 %";
+}
+
+TEST(ZoomSteps, TheLargestWholePercentThatFitsTheScreen) {
+    struct Case {
+        int width, height, expected;
+    };
+    const Case cases[] = {
+        {1280, 800, 167}, {1920, 1200, 250}, {1920, 1080, 250}, {3840, 2160, 501},
+        {1280, 480, 115},                  // the height the tighter
+        {640, 480, 100},                   // too small still shows 100 %
+        {7680, 4320, frontend::kMostZoom},  // no more than the most a setting holds
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frontend::largestFittingPercent(766, 416, c.width, c.height), c.expected) << c.width << "x" << c.height;
 }
 
 TEST(ViewGeometry, AtOneItIsTheModelAndAtAnyScaleNeighboursMeetAndPointsFindTheirItem) {
