@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "art/item_pictures.h"
 
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -58,8 +60,9 @@ std::array<QImage, lcd::kItemCount> drawItemPictures(double scale, QThreadPool* 
         if (lcd::isTwoColour(item)) jobs.emplace_back([&, item] { picture(item) = twoColourPicture(item, scale); });
     }
     const auto run = [](const std::function<void()>& job) { job(); };
-    if (pool) QtConcurrent::blockingMap(pool, jobs, run);
-    else QtConcurrent::blockingMap(jobs, run);
+    if (!pool) QtConcurrent::blockingMap(jobs, run);
+    else if (pool->maxThreadCount() < 1) std::for_each(jobs.begin(), jobs.end(), run);
+    else QtConcurrent::blockingMap(pool, jobs, run);
     return pictures;
 }
 

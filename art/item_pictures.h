@@ -19,7 +19,8 @@ class QThreadPool;
 
 namespace art {
 
-// The drawing shares out among `pool`'s threads; the global pool's when null.
+// The drawing shares out among `pool`'s threads and the calling one (the
+// global pool's when null; only the calling thread for a pool of none).
 std::array<QImage, lcd::kItemCount> drawItemPictures(double scale, QThreadPool* pool = nullptr);
 
 }  // namespace art

@@ -28,6 +28,10 @@ void lowerThisThreadsPriority() {
 
 BackgroundDrawing::BackgroundDrawing()
     : owner_(std::make_unique<QObject>()), helpers_(std::make_unique<QThreadPool>()) {
+    // One core stays with the window's thread, so that a timer never waits
+    // for a drawing's time slice to end; this thread draws too. On two
+    // cores the drawing takes twice as long, behind the pictures standing in.
+    helpers_->setMaxThreadCount(QThread::idealThreadCount() - 2);
     thread_ = std::thread([this] { run(); });
 }
 

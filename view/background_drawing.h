@@ -24,7 +24,8 @@ using ItemImages = std::array<QImage, lcd::kItemCount>;
 
 class BackgroundDrawing {
 public:
-    // `helpers` share out the drawing's own parallel work, at its priority.
+    // `helpers` share out the drawing's own parallel work with the drawing's
+    // thread, at its priority; on two cores there are none.
     using Draw = std::function<ItemImages(QThreadPool* helpers)>;
     using Done = std::function<void(ItemImages images)>;
 
