@@ -41,11 +41,12 @@ beside "$logs/asan-build.log" env CMAKE_ARGS="-DKESTRUNE_SANITIZE=ON ${CMAKE_ARG
 asan_build=$!
 # --no-tests=error: a run that finds no test fails instead of passing quietly.
 (cd build && ctest --output-on-failure --no-tests=error -j2 --timeout 600)
-# The site's tests in headless Chromium compare the page with that build's own window.
+# The site's tests in headless Chromium compare the page with that build's
+# own window; they run alone, their waits are for frames.
 joined "$site" "$logs/site.log"
+joined "$asan_build" "$logs/asan-build.log"
 web/test/run.sh build/web-reference
 
-joined "$asan_build" "$logs/asan-build.log"
 fuzz=false
 if command -v clang++ >/dev/null; then
   fuzz=true

@@ -88,9 +88,6 @@ export function watchConsole(page) {
 // splash shown; `prepare` may set the page up before the site loads.
 export async function openSite(context, url, { width = OPENED.width, height = OPENED.height, ratio = 1, touch = false, prepare } = {}) {
   const page = await context.newPage();
-  // In front, as a player's tab is: a tab behind another gets its frames
-  // late or not at all, and a test waiting for one would time out.
-  await page.bringToFront();
   const console = watchConsole(page);
   await page.setViewport({ width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: false });
   if (prepare) await prepare(page);
