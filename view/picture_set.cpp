@@ -187,16 +187,11 @@ std::function<PictureSet::Items(QThreadPool*)> PictureSet::drawing(double scale)
     return [loaded = std::move(loaded), scale](QThreadPool*) { return shrunk(loaded, scale); };
 }
 
-bool PictureSet::has(double scale) const {
-    return scale == 1.0 || (scale > 1.0 && !renderer_) ||
-           std::any_of(kept_.begin(), kept_.end(), [scale](const Kept& k) { return k.drawn.scale == scale; });
-}
-
-const PictureSet::Drawn* PictureSet::ready(double scale) const {
+const PictureSet::Drawn* PictureSet::ready(double scale, bool use) const {
     if (scale == 1.0 || (scale > 1.0 && !renderer_)) return &loaded_;
     const auto found = std::find_if(kept_.begin(), kept_.end(), [scale](const Kept& k) { return k.drawn.scale == scale; });
     if (found == kept_.end()) return nullptr;
-    found->lastUsed = ++uses_;
+    if (use) found->lastUsed = ++uses_;
     return &found->drawn;
 }
 
@@ -234,7 +229,7 @@ PictureSet::Drawn PictureSet::shownAt(double scale) const {
 }
 
 void PictureSet::drawAhead(double scale) const {
-    if (background_ && !ready(scale)) request(scale, false);
+    if (background_ && !ready(scale, false)) request(scale, false);
 }
 
 void PictureSet::request(double scale, bool shown) const {
@@ -253,8 +248,8 @@ void PictureSet::request(double scale, bool shown) const {
         // What a window waits for goes first; the one ahead waits behind it.
         const auto shown = std::exchange(nextShown_, std::nullopt);
         const auto ahead = std::exchange(nextAhead_, std::nullopt);
-        if (shown && !has(*shown)) request(*shown, true);
-        if (ahead && !has(*ahead)) request(*ahead, false);
+        if (shown && !ready(*shown, false)) request(*shown, true);
+        if (ahead && !ready(*ahead, false)) request(*ahead, false);
         if (done.shown && onDrawn_) onDrawn_();
     });
 }

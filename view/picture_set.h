@@ -83,9 +83,9 @@ private:
     using Pixmaps = std::array<QPixmap, lcd::kItemCount>;
     // Everything the drawing of `scale` needs, copied, so that it can run on any thread.
     std::function<Items(QThreadPool*)> drawing(double scale) const;
-    // The pictures for `scale` if they are there, marked as used.
-    const Drawn* ready(double scale) const;
-    bool has(double scale) const;
+    // The pictures for `scale` if they are there; `use` marks them as the
+    // last used, which the set keeps longest.
+    const Drawn* ready(double scale, bool use = true) const;
     const Drawn& keep(double scale, Items images) const;
     void request(double scale, bool shown) const;
 

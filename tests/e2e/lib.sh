@@ -105,16 +105,21 @@ e2e_wait_gone() {
 }
 # The size of window $1, "WxH".
 e2e_window_size() { e2e_geometry "$1" | awk '{print $3 "x" $4}'; }
-# Waits up to 10 s for window $1 to take size $2 (a sanitized build draws a
-# new scale slowly, and a key pressed meanwhile would count as held).
-e2e_wait_size() {
-  local i
+# Waits up to 10 s for command $2... to print $1.
+e2e_wait_output() {
+  local want=$1 i
+  shift
   for i in $(seq 100); do
-    [ "$(e2e_window_size "$1")" = "$2" ] && return 0
+    [ "$("$@")" = "$want" ] && return 0
     sleep 0.1
   done
   return 1
 }
+# Waits for window $1 to take size $2 ("WxH") or to lie at $2 ("x y width
+# height"): a sanitized build draws a new scale slowly, and a key pressed
+# meanwhile would count as held.
+e2e_wait_size() { e2e_wait_output "$2" e2e_window_size "$1"; }
+e2e_wait_geometry() { e2e_wait_output "$2" e2e_geometry "$1"; }
 e2e_click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.3; }
 # A drag with the left button from $1,$2 to $3,$4 in five moves, as a hand makes it.
 e2e_drag() {

@@ -13,17 +13,6 @@ runtime=$1
 e2e_start_xvfb
 conf="$XDG_CONFIG_HOME/Quillmere/Kestrune.conf"
 
-# Waits up to 10 s for window $1 to lie at $2 (x y width height); a sanitized
-# build draws each new scale slowly.
-wait_geometry() {
-  local i
-  for i in $(seq 100); do
-    [ "$(e2e_geometry "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 resize_on() {  # the desktop's name
   local form fx fy
   rm -rf "$XDG_CONFIG_HOME/Quillmere"
@@ -33,10 +22,10 @@ resize_on() {  # the desktop's name
 
   # Moved by its case to 40, 30, where 137 % fits the screen.
   e2e_drag $((fx + 500)) $((fy + 12)) 540 42
-  wait_geometry "$form" "40 30 766 416" || e2e_fail "$1: moved to $(e2e_geometry "$form"), expected 40 30"
+  e2e_wait_geometry "$form" "40 30 766 416" || e2e_fail "$1: moved to $(e2e_geometry "$form"), expected 40 30"
   # The corner, pressed 3 px inside: the window's corner follows 3 px past the pointer.
   e2e_drag $((40 + 763)) $((30 + 413)) $((40 + 1046)) $((30 + 500))
-  wait_geometry "$form" "40 30 1049 570" || e2e_fail "$1: resized to $(e2e_geometry "$form"), expected 40 30 1049 570"
+  e2e_wait_geometry "$form" "40 30 1049 570" || e2e_fail "$1: resized to $(e2e_geometry "$form"), expected 40 30 1049 570"
   for _ in $(seq 30); do grep -qx 'Zoom=137' "$conf" && break; sleep 0.1; done
   grep -qx 'Zoom=137' "$conf" || e2e_fail "$1: the zoom is not kept: $(cat "$conf")"
   sleep 1  # the new scale drawn
@@ -44,9 +33,9 @@ resize_on() {  # the desktop's name
 
   # Moved by its case to the screen's corner, then the corner dragged past the screen's.
   e2e_drag 540 42 500 12
-  wait_geometry "$form" "0 0 1049 570" || e2e_fail "$1: moved to $(e2e_geometry "$form"), expected 0 0"
+  e2e_wait_geometry "$form" "0 0 1049 570" || e2e_fail "$1: moved to $(e2e_geometry "$form"), expected 0 0"
   e2e_drag 1046 567 1279 799
-  wait_geometry "$form" "0 0 1279 695" || e2e_fail "$1: resized to $(e2e_geometry "$form"), expected the most, 0 0 1279 695"
+  e2e_wait_geometry "$form" "0 0 1279 695" || e2e_fail "$1: resized to $(e2e_geometry "$form"), expected the most, 0 0 1279 695"
   for _ in $(seq 30); do grep -qx 'Zoom=167' "$conf" && break; sleep 0.1; done
   grep -qx 'Zoom=167' "$conf" || e2e_fail "$1: the largest zoom is not kept: $(cat "$conf")"
   sleep 1
