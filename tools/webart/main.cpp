@@ -136,7 +136,7 @@ void writeCompanions(const view::PictureSet& pictures, const fs::path& dir) {
 
 // The manual's text with each picture a file at 1x and 2x.
 void writeManual(const view::PictureSet& pictures, const fs::path& site) {
-    QString html = manual::manualHtml();
+    QString html = manual::manualHtml(frontend::Shell::Browser);
     for (const QString& name : manual::pictureNames()) {
         const std::string file = "manual-" + QString(name).replace(':', '-').toStdString();
         for (double scale : {1.0, 2.0}) {
