@@ -259,6 +259,13 @@ addEventListener('keydown', (event) => {
     return;
   }
   if (menu.isOpen) return;
+  // The keyboard's way to the menu, where the browser gives none.
+  if (session && ((name === 'F10' && event.shiftKey) || event.key === 'ContextMenu')) {
+    event.preventDefault();
+    const box = canvas.getBoundingClientRect();
+    menu.open(box.left + box.width / 2, box.top + box.height / 2);
+    return;
+  }
   if (!session) {
     if ((name === 'Return' || name === 'Space' || name === 'Enter') && !splash.hidden && document.activeElement?.tagName !== 'A') {
       event.preventDefault();
@@ -345,6 +352,8 @@ volumeInput.addEventListener('input', () => {
 // one: the scores until the stored ones have been read.
 window.kestrune = Object.freeze({
   screen: () => (session ? session.screenText() : null),
+  paused: () => (session ? session.paused() : null),
+  muted: () => (session ? session.muted() : null),
   scores: () => (loaded(), scores?.opened ? scores.text : null),
   keepBest: (name, value) => scores && scores.keepBest(name, value),
 });
