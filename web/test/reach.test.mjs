@@ -29,16 +29,14 @@ async function rightClickMenu(page) {
   await page.waitForSelector('#menu:not([hidden])', WAIT);
 }
 
-test('at 320 x 240 a finger scrolls PLAY into reach, and the menu scrolls down to its last item', async () => {
+test('at 320 x 240 PLAY is in reach and the rest of the splash a scroll away; the menu scrolls down to its last item', async () => {
   const { context, page, console } = await fresh({ width: 320, height: 240, touch: true });
   try {
-    assert.equal(await inView(page, '#play'), false, 'the splash is taller than the page');
-    const client = await page.createCDPSession();
-    await client.send('Input.synthesizeScrollGesture', { x: 160, y: 200, yDistance: -200, gestureSourceType: 'touch' });
-    await page.waitForFunction(() => {
-      const r = document.getElementById('play').getBoundingClientRect();
-      return r.bottom <= innerHeight && r.top >= 0;
-    }, WAIT);
+    assert.ok(await inView(page, '#play'), 'PLAY, which has the focus, is shown');
+    assert.equal(await inView(page, '#splash-title'), false, 'the splash is taller than the page');
+    await page.mouse.move(160, 60);
+    await page.mouse.wheel({ deltaY: -200 });
+    await page.waitForFunction(() => document.getElementById('splash-title').getBoundingClientRect().top >= 0, WAIT);
     await play(page);
     await rightClickMenu(page);
     const menu = await page.$eval('#menu', (m) => ({ bottom: m.getBoundingClientRect().bottom, scrolls: m.scrollHeight > m.clientHeight }));
@@ -115,8 +113,11 @@ test('on a phone on its side a note keeps off GAME A, GAME B and TIME, and a tap
   const { context, page, console } = await fresh({
     width: 844, height: 390, touch: true,
     prepare: async (p) => {
+      // The worker's copy would answer in the interception's place.
+      await p.setBypassServiceWorker(true);
       await p.setRequestInterception(true);
-      p.on('request', (r) => (r.url().endsWith('MISS.WAV') ? r.respond({ status: 404, body: '' }) : r.continue()));
+      // Every sound missing: a stack of notes, as high as they come.
+      p.on('request', (r) => (r.url().endsWith('.WAV') ? r.respond({ status: 404, body: '' }) : r.continue()));
     },
   });
   try {
@@ -134,7 +135,7 @@ test('on a phone on its side a note keeps off GAME A, GAME B and TIME, and a tap
         await waitForScreen(page, gameRunning, 'Game A');
       }
     }
-    assert.deepEqual(console.unexpected([/MISS/]), []);
+    assert.deepEqual(console.unexpected([/WAV/]), []);
   } finally {
     await context.close();
   }
