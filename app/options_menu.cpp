@@ -9,6 +9,7 @@
 #include "app/keys_text.h"
 #include "app/text_window.h"
 #include "drivers/key_names.h"
+#include "frontend/window_texts.h"
 #include "frontend/zoom.h"
 
 namespace app {
@@ -47,9 +48,9 @@ OptionsMenu::OptionsMenu(Form1& form, const frontend::InputBindings& bindings, Q
         ->setObjectName("Fit");
 
     // The keys are the window's own: shown beside the item, never taken twice.
-    fullScreen_ = check(*menu_, QStringLiteral("Full screen\tF11"), "FullScreen", [this](bool on) { form_.setFullScreen(on); });
-    pause_ = check(*menu_, QStringLiteral("Pause"), "Pause", [this](bool on) { form_.setPaused(on); });
-    mute_ = check(*menu_, QStringLiteral("Mute"), "Mute", [this](bool on) { form_.setMuted(on); });
+    fullScreen_ = check(*menu_, QString::fromUtf8(frontend::kMenuFullScreen) + QStringLiteral("\tF11"), "FullScreen", [this](bool on) { form_.setFullScreen(on); });
+    pause_ = check(*menu_, QString::fromUtf8(frontend::kMenuPause), "Pause", [this](bool on) { form_.setPaused(on); });
+    mute_ = check(*menu_, QString::fromUtf8(frontend::kMenuMute), "Mute", [this](bool on) { form_.setMuted(on); });
 
     volume_ = menu_->addMenu(QStringLiteral("Volume"));
     volume_->setObjectName("Volume");
@@ -110,11 +111,10 @@ void OptionsMenu::refresh() {
     fullScreen_->setChecked(form_.fullScreen());
     fullScreen_->setEnabled(form_.isVisible());
     pause_->setChecked(device.gamePaused());
-    // Only a running game pauses.
-    pause_->setEnabled(device.gamePaused() || device.device().state.GameRunning);
-    pause_->setText(QStringLiteral("Pause\t") + keysOf(bindings_, "Pause"));
+    pause_->setEnabled(device.pausable());
+    pause_->setText(QString::fromUtf8(frontend::kMenuPause) + u'\t' + keysOf(bindings_, "Pause"));
     mute_->setChecked(device.muted());
-    mute_->setText(QStringLiteral("Mute\t") + keysOf(bindings_, "Mute"));
+    mute_->setText(QString::fromUtf8(frontend::kMenuMute) + u'\t' + keysOf(bindings_, "Mute"));
     for (QAction* a : volumes_->actions()) a->setChecked(a->data().toInt() == device.volume());
     pauseAway_->setChecked(form_.pauseOnFocusLoss());
     onTop_->setChecked(form_.alwaysOnTop());

@@ -65,17 +65,22 @@ void DeviceWindow::FormCreate() {
     // 3. Sound: every failure is reported and the later channels still open.
     sound::openAtStartUp(device_.sound);
     // 4. High scores; a bad value is reported and the other one still read.
-    //    Read as "HiscoreA", written at a game over as "HiScoreA": the device's
-    //    own two spellings, kept as they are, of one value (store names ignore case).
+    readHiScores();
     auto& s = device_.state;
-    device_.RegIni.openKey();
-    s.HiscoreA = device_.RegIni.ReadInteger("", "HiscoreA", s.HiscoreA);
-    s.HiscoreB = device_.RegIni.ReadInteger("", "HiscoreB", s.HiscoreB);
     // 5. No game yet: the opened case shows every segment lit, as after a reset.
     s.GameRunning = false;
     s.Playing = false;
     s.KeyLatch = false;
     s.GameMode = game::Mode::AllLit;
+}
+
+void DeviceWindow::readHiScores() {
+    // Read as "HiscoreA", written at a game over as "HiScoreA": the device's
+    // own two spellings, kept as they are, of one value (store names ignore case).
+    auto& s = device_.state;
+    device_.RegIni.openKey();
+    s.HiscoreA = device_.RegIni.ReadInteger("", "HiscoreA", s.HiscoreA);
+    s.HiscoreB = device_.RegIni.ReadInteger("", "HiscoreB", s.HiscoreB);
 }
 
 void DeviceWindow::Puls_PlayClick(int screenWidth, int screenHeight) {

@@ -59,6 +59,8 @@ public:
     const game::Device& device() const { return device_; }
 
     void FormCreate();
+    // Reads the two high scores from the store, as the window's creation does.
+    void readHiScores();
     // The splash window's PLAY: centre the opened width on the screen.
     void Puls_PlayClick(int screenWidth, int screenHeight);
     void Im_FrontClick();
@@ -95,6 +97,8 @@ public:
     void pauseGame(PauseCause cause = PauseCause::Asked);
     void resumeGame();
     bool gamePaused() const { return paused_; }
+    // Whether the pause can be switched now: a paused or a running game.
+    bool pausable() const { return paused_ || device_.state.GameRunning; }
     bool pausedWhileAway() const { return paused_ && pauseCause_ == PauseCause::WentAway; }
 
     // Loudness 0..100 of every channel; muting silences them and keeps it.

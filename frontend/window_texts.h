@@ -32,5 +32,9 @@ inline constexpr const char* kMenuReadme = "View 'Readme.txt'";
 inline constexpr const char* kMenuWhatsnew = "View 'Whatsnew.txt'";
 inline constexpr const char* kMenuManual = "Open 'Manual.exe'";
 inline constexpr const char* kMenuExit = "E&xit";
+// Items that switch the device's view, its pause and its sound.
+inline constexpr const char* kMenuFullScreen = "Full screen";
+inline constexpr const char* kMenuPause = "Pause";
+inline constexpr const char* kMenuMute = "Mute";
 
 }  // namespace frontend

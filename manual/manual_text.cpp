@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+#include "frontend/shell_text.h"
+
 namespace manual {
 
 QString manualStyleSheet() {
@@ -19,7 +21,10 @@ td, th { border: 1px solid #bbb; }
 )CSS");
 }
 
-QString manualHtml() {
+namespace {
+
+// Every shell's text, with the parts of each (frontend/shell_text.h).
+QString everyShellsHtml() {
     return QStringLiteral(R"HTML(
 <h1>Kestrune (Vorlanth) Simulator</h1>
 <p class="lead">The manual of the two-screen pocket game <b>Kestrune &ndash; Rescue at Sea</b>.</p>
@@ -31,16 +36,31 @@ and ferry them to the shores. A shark patrols the water, waiting for anyone who
 falls where no boat is ready. When you are not playing, the device is a clock.</p>
 
 <h2>Starting</h2>
+[desktop]
 <p>The program opens with a small window that shows the device. Press
 <b>- PLAY -</b>: the closed device appears in the middle of the screen. Click
 the case to open it. Every segment of both screens lights up, as on the real
 device after a reset, and the clock reads 12:00.</p>
+[end]
+[browser]
+<p>The page opens with a small window that shows the device. Press
+<b>- PLAY -</b>: the closed device fills the page. Click or tap the case to
+open it. Every segment of both screens lights up, as on the real device after
+a reset, and the clock reads 12:00.</p>
+[end]
 <p class="picture"><img src="scene:every"></p>
 <p class="caption">The opened device with every segment lit.</p>
+[desktop]
 <p>Drag the device by its case or by its screens to move it around the desktop. Drag its
 right or bottom edge, or its bottom-right corner, to make it larger or smaller: the device
 keeps its shape, at any size from 100 % to what fits the screen, and the size is remembered
 as the zoom is.</p>
+[end]
+[browser]
+<p>The device is as large as the page lets it be: make the browser's window larger, or
+choose <b>Full screen</b> in the menu; a phone then shows the device on its side, its
+buttons large enough for a finger.</p>
+[end]
 
 <h2>The controls</h2>
 <table class="keys" cellspacing="0" cellpadding="4">
@@ -57,9 +77,16 @@ A game in progress is abandoned.</td></tr>
 <tr><td><b>Left arrow</b> key</td><td>Moves the boat (both boats in Game A) one place to the left.</td></tr>
 <tr><td><b>Right arrow</b> key</td><td>Moves the boat (both boats in Game A) one place to the right.</td></tr>
 </table>
+[desktop]
 <p>The drawn buttons are worked with the mouse, and each has its key too: holding the
 key holds the button. The round buttons on the case move as the arrow keys are
 pressed, and a click on them moves the boats as well.</p>
+[end]
+[browser]
+<p>The drawn buttons are worked with the mouse or a finger, several fingers at once on a
+touch screen, and each has its key too: holding the key holds the button. The round buttons
+on the case move as the arrow keys are pressed, and a press on them moves the boats as well.</p>
+[end]
 <table class="keys" cellspacing="0" cellpadding="4">
 <tr><th>Key</th><th>What it does</th></tr>
 <tr><td>Return, Space</td><td>PLAY on the first window; opens the closed case.</td></tr>
@@ -69,21 +96,35 @@ pressed, and a click on them moves the boats as well.</p>
 <tr><td>P or Pause</td><td>Pauses a running game; pressed again, the game goes on where it stopped.
 The clock is never paused.</td></tr>
 <tr><td>M</td><td>Turns the sound off and on again.</td></tr>
+[desktop]
 <tr><td>Ctrl+Plus, Ctrl+Minus</td><td>Makes the device larger or smaller, to the next of 100, 150, 200, 250,
 300 or 400 %, as far as the screen allows (Ctrl and the mouse wheel too). Ctrl+0 returns to 100 %.</td></tr>
 <tr><td>F11</td><td>Full screen: the device as large as it fits. Esc leaves full screen.</td></tr>
 <tr><td>F12, Print</td><td>A screenshot: the device as shown, saved as a picture in your pictures folder.</td></tr>
+[end]
 </table>
+[desktop]
 <p>While a game is paused, PAUSED is printed on the case under the left screen, and while the
 sound is off, MUTED under the speaker. A game paused because you went to another window goes
 on at P or at a click on the device. Right-click the device for its menu; under Options you
 find the zoom, full screen, pause, mute, the volume, pause when another window is active,
 always on top, and Keys..., which lists the keys.</p>
+[end]
+[browser]
+<p>A game waits while the page is hidden, its menu is open or a file is being chosen, and
+goes on when you are back; a game you paused waits for you. Notes at the foot of the page
+(at its top on a phone on its side) tell you of what failed; they go by themselves and never
+take a press meant for the device.</p>
+[end]
 <p>A game pad works too, plugged in at any time: the d-pad or the left stick left and
 right move the boats, the south button (A) is GAME A, the east button (B) GAME B, the
-west button (X) TIME, and Start pauses. The keys, the pad's buttons, the volume and
+west button (X) TIME, and Start pauses.
+[desktop]
+The keys, the pad's buttons, the volume and
 whether a game pauses when another window is chosen are settings, kept in
-<code>~/.config/Quillmere/Kestrune.conf</code>.</p>
+<code>~/.config/Quillmere/Kestrune.conf</code>.
+[end]
+</p>
 
 <h2>How to play</h2>
 <p>People leap from the ship one after another and fall down the four columns
@@ -134,15 +175,36 @@ the time of day in 12-hour form, with AM or PM, renewed every second.</p>
 <p class="caption">The clock at 10:25 in the morning.</p>
 
 <h2>The menu</h2>
+[desktop]
 <p>Right-click the device for its menu. Its keys also work whenever the device
 window has the keyboard focus.</p>
+[end]
+[browser]
+<p>Right-click the device, hold a finger on it where no button is, or press Shift+F10 or
+the keyboard's menu key for its menu. Its keys also work while the device is shown.</p>
+[end]
 <table class="keys" cellspacing="0" cellpadding="4">
 <tr><th>Key</th><th>Item</th><th>What it does</th></tr>
 <tr><td>F1</td><td>About...</td><td>Shows who made the program.</td></tr>
 <tr><td>F2</td><td>View 'Readme.txt'</td><td>Opens the read-me file.</td></tr>
 <tr><td>F3</td><td>View 'Whatsnew.txt'</td><td>Opens the version history.</td></tr>
 <tr><td>F4</td><td>Open 'Manual.exe'</td><td>Opens this manual.</td></tr>
+[desktop]
 <tr><td>Esc</td><td>Exit</td><td>Ends the program at once. A game in progress is not scored.</td></tr>
+[end]
+[browser]
+<tr><td>Esc</td><td>Exit</td><td>Ends the device at once and brings the first window back.
+A game in progress is not scored.</td></tr>
+<tr><td></td><td>Full screen</td><td>The device as large as the screen.</td></tr>
+<tr><td>P</td><td>Pause</td><td>Pauses a running game, or lets it go on.</td></tr>
+<tr><td>M</td><td>Mute</td><td>Turns the sound off and on again.</td></tr>
+<tr><td></td><td>Volume</td><td>How loud, 0 to 100. The volume and the mute are kept by the
+browser for this site.</td></tr>
+<tr><td></td><td>Export high scores...</td><td>Saves your bests as <code>Kestrune.reg</code>, the
+desktop program's own file.</td></tr>
+<tr><td></td><td>Import high scores...</td><td>Reads such a file: its bests raise yours, and a
+game in progress goes on.</td></tr>
+[end]
 </table>
 
 <h2>High scores</h2>
@@ -153,10 +215,16 @@ kept.</p>
 )HTML");
 }
 
+}  // namespace
+
+QString manualHtml(frontend::Shell shell) {
+    return QString::fromStdString(frontend::forShell(everyShellsHtml().toStdString(), shell));
+}
+
 QStringList pictureNames() {
     static const QRegularExpression source(QStringLiteral(R"re(<img src="([^"]+)")re"));
     QStringList names;
-    for (const auto& match : source.globalMatch(manualHtml())) names << match.captured(1);
+    for (const auto& match : source.globalMatch(everyShellsHtml())) names << match.captured(1);
     return names;
 }
 

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "frontend/shell_text.h"
+
 namespace manual {
 
-QString manualHtml();
+// The text as one shell tells it: each says only what it has.
+QString manualHtml(frontend::Shell shell = frontend::Shell::Desktop);
 // The look of the text, wherever it is shown.
 QString manualStyleSheet();
 // Every picture name the text refers to, so none is left blank.

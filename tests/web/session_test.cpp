@@ -138,6 +138,51 @@ TEST_F(SessionTest, AHiddenPagePausesARunningGameAndShownResumesItButNotThePlaye
     EXPECT_TRUE(session.paused()) << "paused by the player, it waits for the player";
 }
 
+TEST_F(SessionTest, TheGameStaysPausedWhileTheMenuOrThePickerIsUpAndGoesOnWhenBothAreGone) {
+    key("A", true);
+    key("A", false);
+    advance(500);
+    at(session.menuUp(now, true));
+    ASSERT_TRUE(session.paused());
+    // Import chosen: the menu goes as the file picker comes.
+    at(session.menuUp(now, false));
+    at(session.pickerUp(now, true));
+    EXPECT_TRUE(session.paused()) << "the picker keeps the game waiting";
+    const std::string held = session.screenText();
+    advance(10000);
+    EXPECT_EQ(session.screenText(), held);
+    at(session.pickerUp(now, false));
+    EXPECT_FALSE(session.paused());
+    EXPECT_EQ(page.pauses, 0) << "the sounds wait no longer";
+
+    at(session.menuUp(now, true));
+    EXPECT_FALSE(session.pausedByPlayer());
+    at(session.togglePause(now));  // the menu's own Pause
+    at(session.menuUp(now, false));
+    EXPECT_TRUE(session.pausedByPlayer()) << "paused by the player, it waits for the player";
+    at(session.togglePause(now));
+    EXPECT_FALSE(session.paused());
+}
+
+TEST_F(SessionTest, ScoresTakenMidGameRaiseTheBestsWithoutEndingTheGame) {
+    key("A", true);
+    key("A", false);
+    advance(500);
+    at(session.takeScores(now, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmere\\Kestrune]\r\n\"HiScoreA\"=\"500\"\r\n"));
+    EXPECT_TRUE(playing("Im_GameA", "Im_GameB") && lit("Im_Boat1")) << session.screenText();
+    EXPECT_NE(session.scores().find("500"), std::string::npos);
+    key("R", true);  // the reset ends the game; GAME A held then shows the best
+    key("R", false);
+    key("A", true);
+    const std::string best = session.screenText();
+    EXPECT_TRUE(best.starts_with("Im_GameA digits=") && best.ends_with("500")) << best;
+}
+
+TEST_F(SessionTest, OnlyTheKeysThatWorkTheDeviceAreKeptFromTheBrowser) {
+    for (const char* name : {"A", "B", "T", "Left", "Right", "Space", "Return", "P", "M"}) EXPECT_TRUE(session.works(name)) << name;
+    for (const char* name : {"Tab", "F5", "F10", "F11", "Backspace", "Z", "?"}) EXPECT_FALSE(session.works(name)) << name;
+}
+
 TEST_F(SessionTest, AFurtherFingerPressesTheButtonItLandsOnByItsKeyUntilLifted) {
     const auto centre = [](lcd::Item item) {
         const auto& r = lcd::info(item).rect;

@@ -24,6 +24,7 @@
 #include "art/colour_pictures.h"
 #include "art/item_pictures.h"
 #include "assets/pictures.h"
+#include "frontend/input_bindings.h"
 #include "frontend/window_texts.h"
 #include "lcd/whole_screen.h"
 #include "manual/manual_text.h"
@@ -135,7 +136,7 @@ void writeCompanions(const view::PictureSet& pictures, const fs::path& dir) {
 
 // The manual's text with each picture a file at 1x and 2x.
 void writeManual(const view::PictureSet& pictures, const fs::path& site) {
-    QString html = manual::manualHtml();
+    QString html = manual::manualHtml(frontend::Shell::Browser);
     for (const QString& name : manual::pictureNames()) {
         const std::string file = "manual-" + QString(name).replace(':', '-').toStdString();
         for (double scale : {1.0, 2.0}) {
@@ -184,8 +185,15 @@ void writeTexts(const fs::path& path) {
                                {"MENU_README", frontend::kMenuReadme},
                                {"MENU_WHATSNEW", frontend::kMenuWhatsnew},
                                {"MENU_MANUAL", frontend::kMenuManual},
-                               {"MENU_EXIT", frontend::kMenuExit}})
+                               {"MENU_EXIT", frontend::kMenuExit},
+                               {"MENU_FULL_SCREEN", frontend::kMenuFullScreen},
+                               {"MENU_PAUSE", frontend::kMenuPause},
+                               {"MENU_MUTE", frontend::kMenuMute}})
         text += std::string(name) + "=" + plain(value) + "\n";
+    // The keys that pause and mute by default, shown beside their items.
+    for (const frontend::DeviceKey& key : frontend::kDeviceKeys)
+        if (key.name == "Pause" || key.name == "Mute")
+            text += "KEYS_" + std::string(key.name) + "=" + plain(std::string(key.keys)) + "\n";
     writeText(path, text);
 }
 

@@ -51,6 +51,7 @@ public:
     int ReadInteger(const std::string& section, const std::string& name, int def) override;
     int WriteInteger(const std::string& section, const std::string& name, int value) override;
     const std::string& text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
 
 private:
     std::string text_;

@@ -105,30 +105,42 @@ double Session::padButton(double now, int index, bool down) {
     return dispatch(now, [&] { down ? window_.keyDown(deviceKey) : window_.keyUp(deviceKey); });
 }
 
-double Session::hidden(double now) {
-    return dispatch(now, [this] {
-        if (window_.gamePaused()) return;
-        window_.pauseGame();
-        pausedForHiding_ = window_.gamePaused();
-    });
-}
-
-double Session::shown(double now) {
-    return dispatch(now, [this] {
-        if (pausedForHiding_ && window_.gamePaused()) window_.resumeGame();
-        pausedForHiding_ = false;
+double Session::away(double now, Away why, bool on) {
+    return dispatch(now, [&] {
+        const unsigned was = away_;
+        away_ = on ? away_ | why : away_ & ~static_cast<unsigned>(why);
+        if (on && !window_.gamePaused()) {
+            window_.pauseGame();
+            pausedWhileAway_ = window_.gamePaused();
+        } else if (was && !away_) {
+            if (pausedWhileAway_ && window_.gamePaused()) window_.resumeGame();
+            pausedWhileAway_ = false;
+        }
     });
 }
 
 double Session::togglePause(double now) {
     return dispatch(now, [this] {
-        pausedForHiding_ = false;
-        window_.gamePaused() ? window_.resumeGame() : window_.pauseGame();
+        if (window_.gamePaused() && !pausedWhileAway_) window_.resumeGame();
+        else window_.pauseGame();
+        pausedWhileAway_ = false;
     });
 }
 
 double Session::toggleMute(double now) {
     return dispatch(now, [this] { window_.toggleMute(); });
+}
+
+bool Session::works(const std::string& name) const {
+    const auto code = keyCode(name);
+    return code && bindings_.deviceKeyCode({frontend::InputSource::Key, *code}) != game::kVkOther;
+}
+
+double Session::takeScores(double now, std::string scores) {
+    return dispatch(now, [&] {
+        store_.setText(std::move(scores));
+        window_.readHiScores();
+    });
 }
 
 void Session::setView(double width, double height, double pixelRatio) {

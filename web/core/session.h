@@ -39,15 +39,28 @@ public:
     double pointerUp(double now, int id, double x, double y, int button, bool anyHeld);
     double key(double now, const std::string& name, bool down);
     double padButton(double now, int index, bool down);
-    // The page hidden: a running game pauses, as the pause key pauses it, and
-    // goes on when the page is shown again. A game paused by the player stays paused.
-    double hidden(double now);
-    double shown(double now);
+    // The page away from the game: hidden, or its menu or a file picker up.
+    // A running game pauses, as the pause key pauses it, and goes on once
+    // the page is back on every count. A game paused by the player stays paused.
+    double hidden(double now) { return away(now, kHidden, true); }
+    double shown(double now) { return away(now, kHidden, false); }
+    double menuUp(double now, bool up) { return away(now, kMenu, up); }
+    double pickerUp(double now, bool up) { return away(now, kPicker, up); }
+    // The player's pause: on, or off again. A game the page paused while
+    // away stays paused, now by the player.
     double togglePause(double now);
     double toggleMute(double now);
+    void setMuted(bool on) { window_.setMuted(on); }
     void setVolume(int percent) { window_.setVolume(percent); }
     bool paused() const { return window_.gamePaused(); }
+    bool pausedByPlayer() const { return window_.gamePaused() && !pausedWhileAway_; }
+    bool pausable() const { return window_.pausable(); }
     bool muted() const { return window_.muted(); }
+    // Whether a key works the device, so the page keeps it from the browser;
+    // every key still reaches the device, as any key's release frees the boats' latch.
+    bool works(const std::string& name) const;
+    // The scores the page holds now (an import raised them): the device's bests read again.
+    double takeScores(double now, std::string scores);
 
     // The page's view: the canvas fills `width` x `height` CSS pixels, at
     // `pixelRatio` canvas pixels each; the device as large as fits, centred.
@@ -99,7 +112,10 @@ private:
     static constexpr int kEverywhere = 1 << 24;
     void changeEverything() { changed_ = lcd::Rect{0, 0, kEverywhere, kEverywhere}; }
     std::optional<lcd::Rect> changed_ = lcd::Rect{0, 0, kEverywhere, kEverywhere};
-    bool pausedForHiding_ = false;
+    enum Away : unsigned { kHidden = 1, kMenu = 2, kPicker = 4 };
+    double away(double now, Away why, bool on);
+    unsigned away_ = 0;
+    bool pausedWhileAway_ = false;
     std::optional<int> mousePointer_;
     std::map<int, int> fingerKeys_;  // a further finger's id: the key it holds
     // The view's size in model units, for PLAY's centring.

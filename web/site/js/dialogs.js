@@ -9,16 +9,20 @@ export function say(text, kind = 'note') {
   const line = document.createElement('p');
   line.textContent = text;
   line.dataset.kind = kind;
-  line.addEventListener('click', () => line.remove());
   box.append(line);
   setTimeout(() => line.remove(), kind === 'error' ? 12000 : 5000);
   (kind === 'error' ? console.warn : console.info)(`kestrune: ${text}`);
 }
 
+const ITEMS = '[role^=menuitem]:not(:disabled)';
+
+// The device's menu. `shown(up)` is told when it comes and goes, before it
+// is drawn and after it has gone.
 export class Menu {
-  constructor(commands) {
+  constructor(commands, shown) {
     this.element = document.getElementById('menu');
     this.commands = commands;
+    this.shown = shown;
     this.element.addEventListener('click', (event) => {
       const item = event.target.closest('[data-command]');
       if (!item) return;
@@ -26,7 +30,7 @@ export class Menu {
       this.commands[item.dataset.command]();
     });
     this.element.addEventListener('keydown', (event) => {
-      const items = [...this.element.querySelectorAll('[role=menuitem]')];
+      const items = [...this.element.querySelectorAll(ITEMS)];
       const at = items.indexOf(document.activeElement);
       if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
         event.preventDefault();
@@ -44,18 +48,21 @@ export class Menu {
   // At the point it was asked for, kept whole on the screen.
   open(x, y) {
     const m = this.element;
+    if (!this.isOpen) this.shown(true);
     m.hidden = false;
     const width = m.offsetWidth;
     const height = m.offsetHeight;
     m.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
     m.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
-    m.querySelector('[role=menuitem]').focus();
+    m.scrollTop = 0;
+    m.querySelector(ITEMS).focus();
   }
 
   close() {
     if (!this.isOpen) return;
     this.element.hidden = true;
     document.getElementById('device').focus();
+    this.shown(false);
   }
 }
 

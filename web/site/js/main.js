@@ -14,6 +14,7 @@ const playButton = document.getElementById('play');
 const canvas = document.getElementById('device');
 const volumeInput = document.getElementById('volume');
 const VOLUME_KEY = 'kestrune.volume';
+const MUTED_KEY = 'kestrune.muted';
 const LONG_PRESS_MS = 550;
 
 let sound = null;
@@ -22,6 +23,7 @@ let view = null;
 let scores = null;
 let session = null;
 let alarm = 0;
+let keptMuted = false;
 let frame = 0;
 // The core, the pictures' index, the scores and the sounds load at the
 // player's first move (a pointer over the page, a touch, a key) rather than
@@ -59,10 +61,16 @@ async function load() {
   await Promise.all([scores.open(), sound.load(core.soundFiles())]);
 }
 
+// The page's own settings, kept across visits where storage allows.
+function setting(key) {
+  try { return localStorage.getItem(key); } catch { return null; /* no storage: the default */ }
+}
+function keepSetting(key, value) {
+  try { localStorage.setItem(key, String(value)); } catch { /* kept for this page only */ }
+}
+
 function volume() {
-  let stored = null;
-  try { stored = localStorage.getItem(VOLUME_KEY); } catch { /* no storage: the default */ }
-  const v = Number.parseInt(stored ?? '100', 10);
+  const v = Number.parseInt(setting(VOLUME_KEY) ?? '100', 10);
   return Number.isFinite(v) ? Math.max(0, Math.min(100, v)) : 100;
 }
 
@@ -87,6 +95,11 @@ function run(event) {
   arm(event(session, performance.now()));
   const changed = session.takeChanged();
   if (changed.length) requestDraw(changed);
+  // The mute, by its key or the menu, is kept as the volume is.
+  if (session.muted() !== keptMuted) {
+    keptMuted = session.muted();
+    keepSetting(MUTED_KEY, keptMuted);
+  }
 }
 
 function arm(deadline) {
@@ -143,6 +156,8 @@ async function play() {
   const started = new core.Session(page, scores.text, performance.now());
   session = started;
   session.setVolume(volume());
+  keptMuted = setting(MUTED_KEY) === 'true';
+  session.setMuted(keptMuted);
   volumeInput.value = volume();
   run((s, now) => s.start(now));
   layOut();
@@ -169,18 +184,36 @@ function exit() {
   playButton.focus();
 }
 
+// A game in progress waits while the file is chosen, and goes on after.
 async function importScores() {
   const input = document.getElementById('import-file');
   input.value = '';
-  input.onchange = async () => {
+  run((s, now) => s.pickerUp(now, true));
+  const chosen = async () => {
     const file = input.files[0];
-    if (!file || !(await scores.importFile(file))) return;
-    // The device reads its bests when it starts: it starts anew with them.
-    const wasPlaying = !!session;
-    exit();
-    if (wasPlaying) play();
+    if (file && (await scores.importFile(file))) run((s, now) => s.takeScores(now, scores.text));
+    run((s, now) => s.pickerUp(now, false));
   };
+  input.onchange = chosen;
+  input.oncancel = chosen;
   input.click();
+}
+
+// Full screen, the device as large as the screen holds, on its side on a
+// phone held upright: its buttons as large as a finger needs.
+async function fullScreen() {
+  if (document.fullscreenElement) {
+    await document.exitFullscreen();
+    return;
+  }
+  try {
+    await document.documentElement.requestFullscreen({ navigationUI: 'hide' });
+  } catch (error) {
+    say(`Full screen is not available here (${error.message}).`, 'error');
+    return;
+  }
+  // Only phones and tablets turn; a desktop browser refuses, and stays as it is.
+  screen.orientation?.lock?.('landscape').catch(() => {});
 }
 
 const commands = {
@@ -191,8 +224,22 @@ const commands = {
   exit,
   export: () => scores && scores.exportFile(),
   import: importScores,
+  fullScreen,
+  pause: () => run((s, now) => s.togglePause(now)),
+  mute: () => run((s, now) => s.toggleMute(now)),
 };
-const menu = new Menu(commands);
+// The menu shows the states it switches, and a game waits while it is up.
+function menuShown(up) {
+  run((s, now) => s.menuUp(now, up));
+  if (!up || !session) return;
+  const item = (command) => document.querySelector(`#menu [data-command=${command}]`);
+  item('fullScreen').setAttribute('aria-checked', String(!!document.fullscreenElement));
+  item('fullScreen').disabled = !document.fullscreenEnabled;
+  item('pause').setAttribute('aria-checked', String(session.pausedByPlayer()));
+  item('pause').disabled = !session.pausable();
+  item('mute').setAttribute('aria-checked', String(session.muted()));
+}
+const menu = new Menu(commands, menuShown);
 const PAGE_KEYS = { F1: 'about', F2: 'readme', F3: 'whatsnew', F4: 'manual' };
 
 // Keys: the page's own (the menu's F1 to F4, Esc), PLAY's on the splash,
@@ -212,6 +259,13 @@ addEventListener('keydown', (event) => {
     return;
   }
   if (menu.isOpen) return;
+  // The keyboard's way to the menu, where the browser gives none.
+  if (session && ((name === 'F10' && event.shiftKey) || event.key === 'ContextMenu')) {
+    event.preventDefault();
+    const box = canvas.getBoundingClientRect();
+    menu.open(box.left + box.width / 2, box.top + box.height / 2);
+    return;
+  }
   if (!session) {
     if ((name === 'Return' || name === 'Space' || name === 'Enter') && !splash.hidden && document.activeElement?.tagName !== 'A') {
       event.preventDefault();
@@ -220,7 +274,9 @@ addEventListener('keydown', (event) => {
     return;
   }
   if (name) {
-    event.preventDefault();
+    // Every key reaches the device; the browser keeps those it has no use
+    // for: Tab moves on, Shift+F10 opens the menu.
+    if (session.works(name)) event.preventDefault();
     run((s, now) => s.key(now, name, true));
   }
 });
@@ -266,7 +322,10 @@ function endPointer(event, released) {
 }
 canvas.addEventListener('pointerup', (event) => endPointer(event, true));
 canvas.addEventListener('pointercancel', (event) => endPointer(event, false));
-canvas.addEventListener('contextmenu', (event) => {
+// A right click on the device, or the keyboard's menu key or Shift+F10
+// wherever the focus is while the device is on.
+addEventListener('contextmenu', (event) => {
+  if (!session || event.target.closest?.('#menu, dialog')) return;
   event.preventDefault();
   if (event.pointerType && event.pointerType !== 'mouse') return; // a long press says it
   menu.open(event.clientX, event.clientY);
@@ -284,7 +343,7 @@ addEventListener('resize', layOut);
 
 volumeInput.addEventListener('input', () => {
   const v = Number(volumeInput.value);
-  try { localStorage.setItem(VOLUME_KEY, String(v)); } catch { /* kept for this page only */ }
+  keepSetting(VOLUME_KEY, v);
   if (session) session.setVolume(v);
 });
 
@@ -293,6 +352,8 @@ volumeInput.addEventListener('input', () => {
 // one: the scores until the stored ones have been read.
 window.kestrune = Object.freeze({
   screen: () => (session ? session.screenText() : null),
+  paused: () => (session ? session.paused() : null),
+  muted: () => (session ? session.muted() : null),
   scores: () => (loaded(), scores?.opened ? scores.text : null),
   keepBest: (name, value) => scores && scores.keepBest(name, value),
 });

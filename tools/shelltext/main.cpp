@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// shelltext: one shell's copy of a how-to text written for every shell.
+//   shelltext desktop|browser <in> <out>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "frontend/shell_text.h"
+
+int main(int argc, char** argv) {
+    const std::string shell = argc == 4 ? argv[1] : "";
+    if (shell != "desktop" && shell != "browser") {
+        std::fputs("usage: shelltext desktop|browser <in> <out>\n", stderr);
+        return 2;
+    }
+    try {
+        std::ifstream in(argv[2], std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) throw std::runtime_error(std::string("cannot read ") + argv[2]);
+        const std::string out =
+            frontend::forShell(text.str(), shell == "desktop" ? frontend::Shell::Desktop : frontend::Shell::Browser);
+        std::ofstream file(argv[3], std::ios::binary);
+        if (!(file << out).flush()) throw std::runtime_error(std::string("cannot write ") + argv[3]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "shelltext: %s: %s\n", argv[2], e.what());
+        return 1;
+    }
+    return 0;
+}
