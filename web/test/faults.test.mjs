@@ -70,3 +70,60 @@ for (const fault of FAULTS) {
     }
   });
 }
+
+// What the browser refuses the page, set up before its scripts run: the
+// page says so in words, and a game plays.
+const REFUSALS = [
+  {
+    what: 'a Web Audio context refused',
+    refuse: () => {
+      window.AudioContext = class { constructor() { throw new DOMException('not allowed', 'NotAllowedError'); } };
+    },
+    says: /This browser plays no sound: the game goes on silent/,
+  },
+  {
+    what: 'a storage that never answers',
+    refuse: () => { IDBFactory.prototype.open = () => ({}); },
+    says: /High scores cannot be stored in this browser \(the browser.s storage does not answer\): they are kept only until the page is closed/,
+  },
+];
+
+for (const refusal of REFUSALS) {
+  test(`${refusal.what}: said, and the game plays`, async () => {
+    const context = await shared.browser.createBrowserContext();
+    try {
+      const { page, console } = await openSite(context, shared.site.url, {
+        prepare: (page) => page.evaluateOnNewDocument(refusal.refuse),
+      });
+      await openDevice(page);
+      await waitForMessage(page, refusal.says);
+      await page.keyboard.press('KeyA');
+      const start = await waitForScreen(page, (s) => lit(s, 'Im_GameA') && !lit(s, 'Im_GameB'), 'Game A');
+      await waitForScreen(page, (s) => s !== start, 'the game moving on');
+      assert.deepEqual(console.unexpected(), []);
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+test('the page\u2019s script sent as plain text: the page says in its own words that the game could not start', async () => {
+  const context = await shared.browser.createBrowserContext();
+  try {
+    const { page } = await openSite(context, shared.site.url, {
+      async prepare(page) {
+        await page.setBypassServiceWorker(true);
+        await page.setRequestInterception(true);
+        page.on('request', async (request) => {
+          if (new URL(request.url()).pathname !== '/js/main.js') return request.continue();
+          const body = await (await fetch(request.url())).text();
+          return request.respond({ status: 200, contentType: 'text/plain', body });
+        });
+      },
+    });
+    await page.waitForFunction(() => !document.getElementById('no-start').hidden, WAIT);
+    assert.match(await page.$eval('#no-start', (p) => p.textContent), /The game could not be started/);
+  } finally {
+    await context.close();
+  }
+});
