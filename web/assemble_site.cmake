@@ -26,16 +26,20 @@ configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
 file(REMOVE ${SITE}/style.css)
 configure_file(${SOURCE}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
 
-# Every file but the worker, relative; the pictures drawn for one screen
-# ratio are cached when a page of that ratio fetches them, not before. Their
-# index is every ratio's, and a page cannot start without it.
+# Every file but the worker, relative, with its size and digest; the
+# pictures drawn for one screen ratio are cached when a page of that ratio
+# has drawn with them, not before. Their index is every ratio's, and a page
+# cannot start without it.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)
 set(precache "")
+set(manifest "")
 set(digests "")
 foreach(f IN LISTS files)
   file(SHA256 ${SITE}/${f} digest)
+  file(SIZE ${SITE}/${f} size)
   string(APPEND digests "${f}${digest}")
+  string(APPEND manifest "  \"${f}\": [${size}, \"${digest}\"],\n")
   if(NOT f MATCHES "^pictures/" OR f STREQUAL "pictures/items.json")
     string(APPEND precache "  \"${f}\",\n")
   endif()
@@ -43,5 +47,6 @@ endforeach()
 string(SHA256 SITE_DIGEST "${digests}")
 string(SUBSTRING ${SITE_DIGEST} 0 12 SITE_DIGEST)
 set(CACHE_NAME "kestrune-${VERSION}-${SITE_DIGEST}")
-set(PRECACHE "  \"./\",\n${precache}")
+set(FILES "${manifest}")
+set(PRECACHE "${precache}")
 configure_file(${SOURCE}/sw.js.in ${SITE}/sw.js @ONLY)

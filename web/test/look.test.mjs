@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  CLOSED_WIDTH, OPENED, REFERENCE, WAIT, compareCanvas, drawn, openDevice, openSite, play, screen, useSiteAndBrowser,
+  BUTTONS, CLOSED_WIDTH, OPENED, REFERENCE, WAIT, compareCanvas, drawn, openDevice, openSite, play, screen, useSiteAndBrowser,
   waitForScreen,
 } from './support.mjs';
 
@@ -197,3 +197,53 @@ test('a window made larger and back before the larger pictures came keeps drawin
     await context.close();
   }
 });
+
+// The share of each line along a drawn button's edges (two pixels either
+// side) that is a one-pixel dark line: a seam where a stretched picture let
+// the window's colour or a neighbour on its sheet through. The artwork's own
+// rims come to a quarter at most; a seam runs along most of the edge.
+function worstSeam(buttons) {
+  const canvas = document.getElementById('device');
+  const scale = Math.min(canvas.width / 766, canvas.height / 416);
+  const [ox, oy] = [(canvas.width - 766 * scale) / 2, (canvas.height - 416 * scale) / 2];
+  const worst = {};
+  for (const [name, b] of Object.entries(buttons)) {
+    const [left, top] = [Math.floor(ox + b.x * scale) - 4, Math.floor(oy + b.y * scale) - 4];
+    const d = canvas.getContext('2d').getImageData(left, top, Math.ceil(ox + (b.x + b.width) * scale) + 4 - left,
+      Math.ceil(oy + (b.y + b.height) * scale) + 4 - top);
+    const at = (x, y) => { const i = (y * d.width + x) * 4; return d.data[i] * 0.3 + d.data[i + 1] * 0.59 + d.data[i + 2] * 0.11; };
+    const share = (length, dip) => { let n = 0; for (let i = 4; i < length - 4; i += 1) n += dip(i) ? 1 : 0; return n / (length - 8); };
+    const edges = (size) => [2, 3, 4, 5, 6, size - 7, size - 6, size - 5, size - 4, size - 3];
+    worst[name] = Math.max(
+      ...edges(d.height).map((y) => share(d.width, (x) => at(x, y) < Math.min(at(x, y - 1), at(x, y + 1)) - 8)),
+      ...edges(d.width).map((x) => share(d.height, (y) => at(x, y) < Math.min(at(x - 1, y), at(x + 1, y)) - 8)));
+  }
+  return worst;
+}
+
+// Screens where the device is drawn between two picture scales.
+const FRACTIONAL = [
+  { what: '1366 x 768, ratio 1', width: 1366, height: 768, ratio: 1 },
+  { what: '1280 x 720, ratio 1', width: 1280, height: 720, ratio: 1 },
+  { what: '1920 x 1080, ratio 1', width: 1920, height: 1080, ratio: 1 },
+  { what: 'a phone in landscape (844 x 390, ratio 3)', width: 844, height: 390, ratio: 3 },
+];
+for (const setup of FRACTIONAL) {
+  test(`at ${setup.what} the drawn buttons sit on the case without a seam`, async () => {
+    const { context, page, console } = await fresh(setup);
+    try {
+      await openDevice(page);
+      // Drawn once the pictures of the scale above are there: every one at once.
+      await page.waitForFunction(() => {
+        const canvas = document.getElementById('device');
+        const [r, g, b] = canvas.getContext('2d').getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
+        return `${r},${g},${b}` !== '69,61,68';
+      }, WAIT);
+      const worst = await page.evaluate(worstSeam, BUTTONS);
+      for (const [name, share] of Object.entries(worst)) assert.ok(share < 0.5, `a seam along ${name}: ${JSON.stringify(worst)}`);
+      assert.deepEqual(console.unexpected(), []);
+    } finally {
+      await context.close();
+    }
+  });
+}

@@ -5,7 +5,8 @@
 //   KESTRUNE_SITE            the built site (build-web/site unless named)
 //   KESTRUNE_WEB_REFERENCE   the native build's web-reference folder
 //   CHROMIUM                 the browser (/usr/bin/chromium unless named)
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { createServer, request as httpRequest } from 'node:http';
+import { cp, mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -35,16 +36,45 @@ export const centre = (r) => ({ x: r.x + r.width / 2, y: r.y + r.height / 2 });
 // The waits are generous: a loaded machine is slow, not wrong.
 export const WAIT = { timeout: 20000, polling: 50 };
 
+function stop(server) {
+  return new Promise((done) => {
+    server.close(() => done());
+    server.closeAllConnections();
+  });
+}
+
 // The site served as a static host serves it; close() stops it and every
 // connection it holds, as a network that went away.
 export async function serveSite() {
   const server = await startServer(SITE, 0, '127.0.0.1');
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => stop(server) };
+}
+
+// A copy of the site in a folder of its own (`dir`), to change as a host's
+// files change, served as serveSite serves it, or with `cacheControl` in
+// place of the server's own caching header, as many static hosts send.
+export async function serveCopy({ cacheControl } = {}) {
+  const dir = await mkdtemp(join(tmpdir(), 'kestrune-site-'));
+  await cp(SITE, dir, { recursive: true });
+  const server = await startServer(dir, 0, '127.0.0.1');
+  let front = server;
+  if (cacheControl) {
+    front = createServer((request, response) => {
+      const options = { host: '127.0.0.1', port: server.address().port, path: request.url, method: request.method, headers: request.headers };
+      request.pipe(httpRequest(options, (answer) => {
+        response.writeHead(answer.statusCode, { ...answer.headers, 'cache-control': cacheControl });
+        answer.pipe(response);
+      }));
+    });
+    await new Promise((done) => front.listen(0, '127.0.0.1', done));
+  }
   return {
-    url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((done) => {
-      server.close(() => done());
-      server.closeAllConnections();
-    }),
+    dir,
+    url: `http://127.0.0.1:${front.address().port}/`,
+    async close() {
+      await Promise.all([...new Set([front, server])].map(stop));
+      await rm(dir, { recursive: true, force: true });
+    },
   };
 }
 

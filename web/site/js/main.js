@@ -48,7 +48,9 @@ async function load() {
     throw new Error('This browser cannot run WebAssembly, which the game needs: try a current Firefox, Chrome, Edge or Safari.');
   }
   const [module, index] = await Promise.all([
-    import('../kestrune.mjs').then((m) => m.default()),
+    import('../kestrune.mjs').then((m) => m.default()).catch(() => {
+      throw new Error('The game could not be started: a file of it arrived damaged or cut short. Reload the page to fetch it again.');
+    }),
     fetch('pictures/items.json').then((r) => {
       if (!r.ok) throw new Error(`The list of pictures could not be loaded (HTTP ${r.status}).`);
       return r.json();
@@ -361,20 +363,25 @@ window.kestrune = Object.freeze({
 playButton.addEventListener('click', play);
 playButton.focus();
 
-// The site plays offline once seen: the worker keeps every file, and the
-// pictures of this screen once the page has them.
+// The site plays offline once seen: the worker keeps every file, and once
+// the device is drawn, the pictures a change of size or orientation on this
+// screen can need (this size's first), and the splash's and the author's of
+// every ratio.
 function cacheForOffline() {
-  if (!('serviceWorker' in navigator) || !view) return;
+  if (!('serviceWorker' in navigator)) return;
   navigator.serviceWorker.ready.then((registration) => {
-    // This screen's own: the device's at the scale it is drawn at once shown,
-    // the splash picture the page chose, the author's photograph for its ratio.
-    const ratio = Math.min(3, Math.max(1, Math.ceil((window.devicePixelRatio || 1) - 0.01)));
-    const files = [...(session ? view.files(session.scale()) : []),
-      document.getElementById('splash-picture').currentSrc, `pictures/author@${ratio}x.jpg`].filter(Boolean);
+    const files = !view || !session ? [] : [...view.filesForScreen(session.scale()),
+      ...[1, 2, 3].flatMap((r) => [`pictures/splash@${r}x.jpg`, `pictures/author@${r}x.jpg`])];
     registration.active?.postMessage({ cache: files.map((f) => new URL(f, location.href).href) });
   });
 }
+const notKept = new Set();
 if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.addEventListener('message', (event) => {
+    const files = (event.data?.notKept ?? []).filter((f) => !notKept.has(f));
+    files.forEach((f) => notKept.add(f));
+    if (files.length) say(`Not kept for playing offline: ${files.join(', ')}. The game plays while the site can be reached.`, 'error');
+  });
   addEventListener('load', () => {
     navigator.serviceWorker.register('sw.js').then(cacheForOffline, (error) => {
       say(`The game cannot be kept for playing offline here (${error.message}).`, 'error');

@@ -8,6 +8,7 @@ const DATABASE = 'kestrune';
 const STORE = 'scores';
 const KEY = 'Kestrune.reg';
 const PENDING = 'kestrune.pending-best';
+const OPEN_TIMEOUT_MS = 8000;
 
 function request(r) {
   return new Promise((resolve, reject) => {
@@ -20,7 +21,15 @@ function openDatabase() {
   if (!('indexedDB' in self)) return Promise.reject(new Error('this browser has no storage for pages'));
   const r = indexedDB.open(DATABASE, 1);
   r.onupgradeneeded = () => r.result.createObjectStore(STORE);
-  return request(r);
+  // A storage that never answers would hold PLAY back for ever: after a
+  // while the scores are the page's alone, and a late answer is closed.
+  return new Promise((resolve, reject) => {
+    const waited = setTimeout(() => {
+      r.onsuccess = () => r.result.close();
+      reject(new Error('the browser\u2019s storage does not answer'));
+    }, OPEN_TIMEOUT_MS);
+    request(r).then(resolve, reject).finally(() => clearTimeout(waited));
+  });
 }
 
 export class ScoreKeeper {

@@ -5,7 +5,11 @@
 export class PageSound {
   constructor() {
     const Context = window.AudioContext || window.webkitAudioContext;
-    this.context = Context ? new Context({ latencyHint: 'interactive' }) : null;
+    this.context = null;
+    // A browser may have Web Audio and still refuse it to the page: silent, as without it.
+    try {
+      if (Context) this.context = new Context({ latencyHint: 'interactive' });
+    } catch { /* no context */ }
     if (this.context) {
       this.output = this.context.createGain();
       this.output.connect(this.context.destination);

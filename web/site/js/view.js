@@ -13,8 +13,10 @@ export class DeviceView {
     this.say = say;
     this.scale = 0; // the pictures' scale in use
     this.sheets = new Map(); // file: decoded image
+    this.pieces = new Map(); // scale: each picture's bitmap, by its index
     this.loading = null;
     this.loadingScale = 0;
+    this.failed = new Set(); // files already said to be missing
   }
 
   // Sizes the canvas to its box; returns the box in CSS pixels and the ratio.
@@ -41,7 +43,30 @@ export class DeviceView {
     return [...new Set(places.filter(Boolean).map((p) => `pictures/${p[0]}`))];
   }
 
-  // Loads the pictures for drawing at `scale`; resolves when they are there.
+  // The largest scale the device can take on this screen, in either
+  // orientation: a window as large as the screen, full screen, a phone
+  // turned. A browser's zoom changes nothing: it trades CSS pixels for ratio.
+  largestScale() {
+    const [, , , width, height] = this.index.places['1'][0]; // the case's photograph: the whole device
+    const ratio = window.devicePixelRatio || 1;
+    const long = Math.max(screen.width, screen.height) * ratio;
+    const short = Math.min(screen.width, screen.height) * ratio;
+    return Math.min(long / width, short / height);
+  }
+
+  // The files a change of size or orientation on this screen can need:
+  // every scale up to the largest, those of `scale` first. A scale between
+  // two is drawn from the one above it, so nothing above that is needed.
+  filesForScreen(scale) {
+    const first = this.pictureScale(scale);
+    const top = this.pictureScale(Math.max(scale, this.largestScale()));
+    return [first, ...this.index.scales.filter((s) => s !== first && s <= top)].flatMap((s) => this.files(s));
+  }
+
+  // Loads the pictures for drawing at `scale`; resolves when they are there,
+  // or when they failed. Until a scale's every sheet is there the set in use
+  // goes on standing in, stretched; with none in use yet, the nearest other
+  // scale whose sheets load stands in.
   use(scale) {
     const wanted = this.pictureScale(scale);
     if (wanted === this.scale) {
@@ -54,22 +79,49 @@ export class DeviceView {
     // Asked again while they load (PLAY lays out, then waits for them): the
     // same load, not a second one that fetches and reports every file again.
     if (this.loading && this.loadingScale === wanted) return this.loading;
-    const loading = Promise.all(this.files(wanted).map(async (file) => {
-      if (this.sheets.has(file)) return;
+    const loading = this.load(wanted).then(async (whole) => {
+      if (whole || this.scale) return whole ? wanted : 0;
+      const others = this.index.scales.filter((s) => s !== wanted)
+        .sort((a, b) => Math.abs(a - wanted) - Math.abs(b - wanted) || b - a);
+      for (const other of others) {
+        if (this.loading !== loading) return 0;
+        if (await this.load(other)) return other;
+      }
+      return 0;
+    }).then((usable) => {
+      if (this.loading !== loading) return;
+      if (usable) this.scale = usable;
+      // Done: the next change of size asks again for what failed.
+      this.loading = null;
+      this.loadingScale = 0;
+    });
+    this.loading = loading;
+    this.loadingScale = wanted;
+    return loading;
+  }
+
+  // Every sheet of one scale, each decoded once; true when all are there. A
+  // sheet that fails is tried again the next time, and said once.
+  async load(scale) {
+    const loaded = await Promise.all(this.files(scale).map(async (file) => {
+      if (this.sheets.has(file)) return true;
       const image = new Image();
       image.src = file;
       try {
         await image.decode();
         this.sheets.set(file, image);
+        return true;
       } catch {
-        this.say(`A picture could not be loaded: ${file}. The device is drawn without it.`, 'error');
+        if (!this.failed.has(file)) {
+          this.failed.add(file);
+          this.say(`A picture could not be loaded: ${file}. The device is drawn with the pictures of another size where it can be.`, 'error');
+        }
+        return false;
       }
-    })).then(() => {
-      if (this.loading === loading) this.scale = wanted;
-    });
-    this.loading = loading;
-    this.loadingScale = wanted;
-    return loading;
+    }));
+    if (!loaded.every(Boolean)) return false;
+    await this.cut(scale);
+    return true;
   }
 
   // Draws the canvas area [left, top, width, height] anew from the core's
@@ -88,20 +140,31 @@ export class DeviceView {
 
   drawPictures(list, scale) {
     const c = this.context;
-    const places = this.index.places[String(this.scale)];
+    const pieces = this.pieces.get(this.scale);
     const stretch = scale / this.scale;
     c.imageSmoothingEnabled = stretch !== 1;
     c.imageSmoothingQuality = 'high';
     for (let i = 0; i < list.length; i += 5) {
-      const place = places[list[i]];
-      const sheet = place && this.sheets.get(`pictures/${place[0]}`);
-      if (!sheet) continue;
-      const [, sx, sy, sw, sh] = place;
+      const piece = pieces[list[i]];
+      if (!piece) continue;
       const [x, y, w, h] = [list[i + 1], list[i + 2], list[i + 3], list[i + 4]];
-      // A picture is cut to its item's rectangle, as the desktop clips it.
-      const cw = Math.min(sw, w / stretch);
-      const ch = Math.min(sh, h / stretch);
-      if (cw > 0 && ch > 0) c.drawImage(sheet, sx, sy, cw, ch, x, y, cw * stretch, ch * stretch);
+      // A picture is cut to its item's rectangle, as the desktop clips it,
+      // and covers whole pixels: a pixel half covered would let the window's
+      // colour through at the seam with the picture beside it.
+      const cw = Math.min(piece.width, w / stretch);
+      const ch = Math.min(piece.height, h / stretch);
+      const dw = Math.min(w, Math.round(cw * stretch));
+      const dh = Math.min(h, Math.round(ch * stretch));
+      if (dw > 0 && dh > 0) c.drawImage(piece, 0, 0, cw, ch, x, y, dw, dh);
     }
+  }
+
+  // Each picture of one scale on its own: stretched, a picture cut from a
+  // sheet would blend in the pixels of its neighbours there at its edges.
+  async cut(scale) {
+    if (this.pieces.has(scale)) return;
+    const places = this.index.places[String(scale)];
+    this.pieces.set(scale, await Promise.all(places.map((place) => place
+      && createImageBitmap(this.sheets.get(`pictures/${place[0]}`), place[1], place[2], place[3], place[4]))));
   }
 }
