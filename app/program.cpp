@@ -114,13 +114,13 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     if (seams.deviceWindowBuilt) seams.deviceWindowBuilt(form1);
 
     // The screenshot keys: the device as shown, saved among the user's pictures.
+    Screenshots screenshots(form1, drivers::picturesFolders, [&note](const QString& line) { note.say(line, false); });
     QAction screenshot(&form1);
     screenshot.setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::Key_Print)});
     screenshot.setShortcutContext(Qt::WindowShortcut);
     screenshot.setAutoRepeat(false);
-    QObject::connect(&screenshot, &QAction::triggered, [&form1, &note] {
-        note.say(saveScreenshot(form1, drivers::picturesFolder(), QDateTime::currentDateTime()), false);
-    });
+    QObject::connect(&screenshot, &QAction::triggered,
+                     [&screenshots] { screenshots.take(QDateTime::currentDateTime()); });
     form1.addAction(&screenshot);
 
     drivers::GamepadDriver pads(bindings, [&form1](int key, bool down) { form1.deviceKey(key, down); },
