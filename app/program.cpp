@@ -39,13 +39,19 @@
 #include "view/picture_set.h"
 
 namespace app {
+namespace {
+
+void dropWrite(int) {}
+
+}  // namespace
 
 int runProgram(int argc, char* argv[], const Seams& seams) {
-    // A reader of the help that has gone must not end the program by a signal.
-    std::signal(SIGPIPE, SIG_IGN);
-    const auto status = frontend::handleCommandLine(argc, argv);
-    std::signal(SIGPIPE, SIG_DFL);
-    if (status) return *status;
+    // A reader of the help or of the messages that has gone (kestrune 2>&1 |
+    // head) must not end the program: the write fails and its text is
+    // dropped. Handled rather than ignored, so that the programs we start
+    // get the signal's default back.
+    std::signal(SIGPIPE, dropWrite);
+    if (const auto status = frontend::handleCommandLine(argc, argv)) return *status;
     // Under X11, Qt sends each repaint through shared memory and then waits
     // for the server's reply before it paints again: a round trip and two
     // thread switches for every small segment change. Sent with the request,
@@ -114,13 +120,13 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     if (seams.deviceWindowBuilt) seams.deviceWindowBuilt(form1);
 
     // The screenshot keys: the device as shown, saved among the user's pictures.
+    Screenshots screenshots(form1, drivers::picturesFolders, [&note](const QString& line) { note.say(line, false); });
     QAction screenshot(&form1);
     screenshot.setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::Key_Print)});
     screenshot.setShortcutContext(Qt::WindowShortcut);
     screenshot.setAutoRepeat(false);
-    QObject::connect(&screenshot, &QAction::triggered, [&form1, &note] {
-        note.say(saveScreenshot(form1, drivers::picturesFolder(), QDateTime::currentDateTime()), false);
-    });
+    QObject::connect(&screenshot, &QAction::triggered,
+                     [&screenshots] { screenshots.take(QDateTime::currentDateTime()); });
     form1.addAction(&screenshot);
 
     drivers::GamepadDriver pads(bindings, [&form1](int key, bool down) { form1.deviceKey(key, down); },

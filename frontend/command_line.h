@@ -35,7 +35,7 @@ std::string helpText();
 // Acts on the command line: an exit status when the program should end (0
 // after the help or the version, also when their reader has gone; 1 when they
 // cannot be written; 2 after a usage error), nothing when it should start.
-// A closed pipe is only seen as such when SIGPIPE is ignored meanwhile.
+// A closed pipe is only seen as such when SIGPIPE is ignored or handled meanwhile.
 std::optional<int> handleCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 std::optional<int> handleCommandLine(int argc, char** argv);
 

@@ -2,12 +2,30 @@
 #include "frontend/ini_text.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace frontend {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+std::string entryKey(std::string_view group, std::string_view name) {
+    std::string key(group);
+    key += '\0';
+    key += name;
+    return key;
+}
+
+// The strings in the order they first come, each once.
+template <typename Strings>
+std::vector<std::string> firstOfEach(const Strings& strings) {
+    std::vector<std::string> found;
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& s : strings)
+        if (seen.insert(s).second) found.push_back(s);
+    return found;
+}
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -68,6 +86,7 @@ IniText::IniText(std::string text) : text_(std::move(text)) {
         if (line.next < text_.size()) line.next += text_.compare(line.end, 2, "\r\n") == 0 ? 2 : 1;
         parseLine(line, std::string_view(text_).substr(line.begin, line.end - line.begin), group);
         if (line.header) group = line.group;
+        if (!line.header && !line.name.empty()) lastEntries_[entryKey(line.group, line.name)] = lines_.size();
         pos = line.next;
         lines_.push_back(std::move(line));
     }
@@ -105,9 +124,8 @@ void IniText::parseLine(Line& line, std::string_view content, const std::string&
 }
 
 const IniText::Line* IniText::lastEntry(std::string_view group, std::string_view name) const {
-    for (auto line = lines_.rbegin(); line != lines_.rend(); ++line)
-        if (!line->header && !line->name.empty() && line->name == name && line->group == group) return &*line;
-    return nullptr;
+    const auto found = lastEntries_.find(entryKey(group, name));
+    return found == lastEntries_.end() ? nullptr : &lines_[found->second];
 }
 
 const IniText::Line* IniText::lastLineOfGroup(std::string_view group) const {
@@ -129,19 +147,17 @@ std::optional<std::vector<std::string>> IniText::items(std::string_view group, s
 }
 
 std::vector<std::string> IniText::groups() const {
-    std::vector<std::string> found;
+    std::vector<std::string> headers;
     for (const Line& line : lines_)
-        if (line.header && std::find(found.begin(), found.end(), line.group) == found.end()) found.push_back(line.group);
-    return found;
+        if (line.header) headers.push_back(line.group);
+    return firstOfEach(headers);
 }
 
 std::vector<std::string> IniText::names(std::string_view group) const {
-    std::vector<std::string> found;
+    std::vector<std::string> entries;
     for (const Line& line : lines_)
-        if (!line.header && !line.name.empty() && line.group == group &&
-            std::find(found.begin(), found.end(), line.name) == found.end())
-            found.push_back(line.name);
-    return found;
+        if (!line.header && !line.name.empty() && line.group == group) entries.push_back(line.name);
+    return firstOfEach(entries);
 }
 
 std::string_view IniText::lineEnd() const {

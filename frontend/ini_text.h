@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace frontend {
@@ -70,6 +71,10 @@ private:
 
     std::string text_;
     std::vector<Line> lines_;
+    // Each entry's last line, by its group and name joined with a NUL (which
+    // a text file cannot hold): a file of thousands of entries is read in
+    // linear time.
+    std::unordered_map<std::string, std::size_t> lastEntries_;
     Status status_ = Status::Read;
 };
 

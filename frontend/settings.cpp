@@ -60,6 +60,7 @@ Settings readSettings(const SettingsFile& file, InputBindings& bindings) {
     for (const InputBindings::Refusal& refusal : bindings.refused())
         for (const BindingGroup& g : kBindingGroups)
             if (g.source == refusal.source) file.badEntry(g.group, refusal.deviceKey, refusal.why);
+    file.sumUpUnknowns();
     return {valueOf<int>(file, kVolume),        valueOf<int>(file, kZoom),
             valueOf<bool>(file, kPauseOnFocusLoss), valueOf<bool>(file, kMuted),
             valueOf<bool>(file, kFullScreen),       valueOf<bool>(file, kAlwaysOnTop),

@@ -94,7 +94,17 @@ void SettingsFile::tell(const std::string& terminal, const std::string& plain) c
     if (notice_ && !plain.empty()) notice_(plain);
 }
 
+bool SettingsFile::namesUnknown(std::size_t& more) const {
+    if (namedUnknowns_ < kNamedUnknowns) {
+        ++namedUnknowns_;
+        return true;
+    }
+    ++more;
+    return false;
+}
+
 void SettingsFile::badEntry(std::string_view group, std::string_view name, const std::string& why) const {
+    if (!isKnownEntry(group, name) && !namesUnknown(moreEntries_)) return;
     const std::string entry(name);
     const std::string where = entry + " in [" + std::string(group) + "]";
     // The bindings' reasons start with the device key's name, which the note has said already.
@@ -105,14 +115,27 @@ void SettingsFile::badEntry(std::string_view group, std::string_view name, const
 }
 
 void SettingsFile::unknownGroup(std::string_view group) const {
+    if (!namesUnknown(moreGroups_)) return;
     const std::string text = "unknown group [" + std::string(group) + "]";
     tell("settings: " + path_.string() + ": " + text, fileName() + ": " + text);
 }
 
 void SettingsFile::unknownEntry(std::string_view group, std::string_view name) const {
+    if (!namesUnknown(moreEntries_)) return;
     const std::string text = "unknown entry " + std::string(name) +
                              (group.empty() ? " before any group" : " in [" + std::string(group) + "]");
     tell("settings: " + path_.string() + ": " + text, fileName() + ": " + text);
+}
+
+void SettingsFile::sumUpUnknowns() const {
+    const auto counted = [](std::size_t n, const char* what) {
+        return n == 0 ? std::string() : std::to_string(n) + " more unknown " + what;
+    };
+    const std::string entries = counted(moreEntries_, "entries"), groups = counted(moreGroups_, "groups");
+    if (entries.empty() && groups.empty()) return;
+    const std::string text = "and " + entries + (entries.empty() || groups.empty() ? "" : " and ") + groups;
+    tell("settings: " + path_.string() + ": " + text, fileName() + ": " + text);
+    moreEntries_ = moreGroups_ = 0;
 }
 
 bool SettingsFile::write(const Setting& setting, std::string_view value) {

@@ -43,9 +43,12 @@ public:
     // Says that an entry is bad and its default is used.
     void badEntry(std::string_view group, std::string_view name, const std::string& why) const;
     // Says that the file holds a group, or an entry in a known group, that
-    // the program does not know.
+    // the program does not know. The first kNamedUnknowns are named; the
+    // rest are counted, for sumUpUnknowns() to say how many there were.
+    static constexpr std::size_t kNamedUnknowns = 5;
     void unknownGroup(std::string_view group) const;
     void unknownEntry(std::string_view group, std::string_view name) const;
+    void sumUpUnknowns() const;
 
     // Sets `setting` to `value` in the file as it is now, read again under
     // the writers' lock, where the program may write: a file it read whole or
@@ -61,12 +64,19 @@ private:
     // One message, to the terminal and, when it says something plain, to the screen.
     void tell(const std::string& terminal, const std::string& plain) const;
     std::string fileName() const;
+    // Whether one more unknown is still named; counted in `more` when not.
+    bool namesUnknown(std::size_t& more) const;
 
     std::filesystem::path path_;
     Report report_;
     Report notice_;
     IniText ini_;
     bool mayWrite_ = false;
+    // Reporting, not the file: a file of thousands of strange lines is
+    // summed up in a line, not told line by line.
+    mutable std::size_t namedUnknowns_ = 0;
+    mutable std::size_t moreEntries_ = 0;
+    mutable std::size_t moreGroups_ = 0;
 };
 
 }  // namespace frontend

@@ -5,9 +5,12 @@
 // window, as after opening the case, is given for scale, and the decoding of
 // every picture at start-up.
 #include <QApplication>
+#include <QBuffer>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include "app/screenshot.h"
 #include "art/item_pictures.h"
 #include "lcd/whole_screen.h"
 #include "view/screen_painter.h"
@@ -78,6 +81,43 @@ void BM_PaintFullScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintFullScreen)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillisecond);
+
+// A screenshot at 100 %: the time the window's thread gives it (the picture
+// taken), and the time until it is saved and told, most of it on the saving
+// thread while the window's thread goes on.
+void BM_Screenshot(benchmark::State& state) {
+    auto& form = *device().form;
+    const bool whole = state.range(0);
+    QTemporaryDir folder;
+    app::Screenshots shots(form, [&] { return QStringList{folder.path()}; }, [](const QString&) {});
+    for (auto _ : state) {
+        shots.take(QDateTime::currentDateTime());
+        if (!whole) state.PauseTiming();
+        while (shots.saving()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!whole) state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Screenshot)->Arg(0)->Arg(1)->ArgName("until_saved")->Unit(benchmark::kMillisecond);
+
+// The saving thread's work for a full screen of 3840 x 2160: the PNG made.
+void BM_EncodeFullScreenShot(benchmark::State& state) {
+    QImage shot(3840, 2160, QImage::Format_ARGB32_Premultiplied);
+    {
+        const view::ViewGeometry g = view::fitted(lcd::kOpenedWidth, lcd::kHeight, shot.size(), 1.0);
+        view::PictureSet& pictures = device().pictures;
+        QPainter painter(&shot);
+        painter.fillRect(shot.rect(), view::kWindowColour);
+        view::paintScreen(painter, lcd::everySegmentLit(), pictures.drawnAt(1.0), QRegion(shot.rect()), g);
+    }
+    for (auto _ : state) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        shot.save(&buffer, "PNG");
+        benchmark::DoNotOptimize(png.data());
+    }
+}
+BENCHMARK(BM_EncodeFullScreenShot)->Unit(benchmark::kMillisecond);
 
 // Start-up's share: every picture decoded once into the form it is drawn in.
 void BM_DecodeEveryPicture(benchmark::State& state) {

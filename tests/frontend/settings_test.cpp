@@ -116,6 +116,24 @@ TEST(Settings, UnknownGroupsAndEntriesAndRefusedOnesAreNotedInPlainWordsOncePerE
     EXPECT_EQ(r.naming("Keys/Jump"), 1) << "as before, by its group and name";
 }
 
+TEST(Settings, ThousandsOfUnknownEntriesAreNamedOnlyFirstAndThenCounted) {
+    std::string text = "[View]\nZoom=150\n";
+    for (int i = 0; i < 3000; ++i) text += "x" + std::to_string(i) + "=1\n";
+    text += "[Keys]\n";
+    for (int i = 0; i < 3000; ++i) text += "k" + std::to_string(i) + "=J\n";
+    for (int i = 0; i < 100; ++i) text += "[g" + std::to_string(i) + "]\n";
+    const Read r(text);
+    const std::vector<std::string> expected{
+        "Kestrune.conf: unknown entry x0 in [View]", "Kestrune.conf: unknown entry x1 in [View]",
+        "Kestrune.conf: unknown entry x2 in [View]", "Kestrune.conf: unknown entry x3 in [View]",
+        "Kestrune.conf: unknown entry x4 in [View]",
+        "Kestrune.conf: and 5995 more unknown entries and 100 more unknown groups",
+    };
+    EXPECT_EQ(r.notes, expected);
+    EXPECT_EQ(r.messages.size(), expected.size()) << "the terminal is told the same";
+    EXPECT_EQ(r.settings.zoom, 150) << "the known entry among them is read";
+}
+
 TEST(Settings, TheWindowsPlaceIsTakenOnlyWhenBothItsEntriesAreGood) {
     struct Case {
         const char* file;
