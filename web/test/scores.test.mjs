@@ -47,10 +47,7 @@ test('a best is kept across a reload and shown by the device', async () => {
     const { page, console } = await openSite(context, shared.site.url);
     await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
     await page.evaluate(() => window.kestrune.keepBest('HiScoreA', 120));
-    // The write is a transaction of its own: a reload may come before it ends.
-    let stored;
-    const deadline = Date.now() + WAIT.timeout;
-    do stored = await reloaded(page); while (!best(stored, 'HiScoreA') && Date.now() < deadline);
+    const stored = await reloaded(page);
     assert.equal(best(stored, 'HiScoreA'), '120', stored);
     await openDevice(page);
     assert.equal(await shownBestA(page), '120');
@@ -67,9 +64,9 @@ test('a second tab never lowers the best the first one stored', async () => {
     const second = await openSite(context, shared.site.url);
     for (const { page } of [first, second]) await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
     // Both tabs read the scores when nothing was stored; the first stores a
-    // best, then the second, still holding its old copy, a lower one.
+    // best, then the second, still holding its old copy, a lower one. Each
+    // call resolves once its best is stored.
     await first.page.evaluate(() => window.kestrune.keepBest('HiScoreA', 300));
-    await first.page.waitForFunction(() => window.kestrune.scores().includes('"HiScoreA"="300"'), WAIT);
     await second.page.evaluate(() => window.kestrune.keepBest('HiScoreA', 250));
     await second.page.evaluate(() => window.kestrune.keepBest('HiScoreB', 40));
     // Both at once, from both tabs.
@@ -77,9 +74,7 @@ test('a second tab never lowers the best the first one stored', async () => {
       first.page.evaluate(() => window.kestrune.keepBest('HiScoreB', 70)),
       second.page.evaluate(() => window.kestrune.keepBest('HiScoreB', 60)),
     ]);
-    let stored;
-    const deadline = Date.now() + WAIT.timeout;
-    do stored = await reloaded(first.page); while (best(stored, 'HiScoreB') !== '70' && Date.now() < deadline);
+    const stored = await reloaded(first.page);
     assert.equal(best(stored, 'HiScoreA'), '300', stored);
     assert.equal(best(stored, 'HiScoreB'), '70', stored);
     assert.equal(best(await reloaded(second.page), 'HiScoreA'), '300');
@@ -147,6 +142,39 @@ test('a file the desktop wrote imports, and the export is a file the desktop rea
       await other.close();
     }
     assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
+// A tab whose transaction never ends stores `value` under `name`, and goes:
+// its best is pending, for the next page to take.
+async function pendingFromAClosedTab(context, name, value) {
+  const { page } = await openSite(context, shared.site.url);
+  await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+  await page.evaluate((name, value) => {
+    const neverEnds = { objectStore: () => ({ get: () => ({}), put() {} }) };
+    IDBDatabase.prototype.transaction = () => neverEnds;
+    window.kestrune.keepBest(name, value);
+  }, name, value);
+  await page.close();
+}
+
+test('a best whose tab went before storing it outlives a lower one another tab stored', async () => {
+  const context = await shared.browser.createBrowserContext();
+  try {
+    const second = await openSite(context, shared.site.url);
+    await second.page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+    await pendingFromAClosedTab(context, 'HiScoreA', 70);
+    await second.page.evaluate(() => window.kestrune.keepBest('HiScoreA', 60));
+    const third = await openSite(context, shared.site.url);
+    await third.page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+    const stored = await scoresOf(third.page);
+    assert.equal(best(stored, 'HiScoreA'), '70', stored);
+    // Stored, the pending bests are taken away.
+    assert.deepEqual(await third.page.evaluate(() => Object.keys(localStorage).filter((k) => k.includes('pending'))), []);
+    assert.equal(best(await reloaded(third.page), 'HiScoreA'), '70');
+    assert.deepEqual([...second.console.unexpected(), ...third.console.unexpected()], []);
   } finally {
     await context.close();
   }
