@@ -97,6 +97,12 @@ public:
     bool gamePaused() const { return paused_; }
     bool pausedWhileAway() const { return paused_ && pauseCause_ == PauseCause::WentAway; }
 
+    // The player's reset of the stored bests, asked for and confirmed by the
+    // shell: both held as 0 by the store and in memory, so that the next
+    // game's score is a best again. Nothing changes when the store cannot
+    // be written (reported).
+    void resetBests();
+
     // Loudness 0..100 of every channel; muting silences them and keeps it.
     void setVolume(int percent);
     int volume() const { return volume_; }

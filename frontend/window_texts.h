@@ -32,5 +32,9 @@ inline constexpr const char* kMenuReadme = "View 'Readme.txt'";
 inline constexpr const char* kMenuWhatsnew = "View 'Whatsnew.txt'";
 inline constexpr const char* kMenuManual = "Open 'Manual.exe'";
 inline constexpr const char* kMenuExit = "E&xit";
+// The one way to lower a best, asked before it is done.
+inline constexpr const char* kMenuResetBests = "Reset the high scores...";
+inline constexpr const char* kResetBestsQuestion =
+    "Reset the best scores of Game A and Game B to 0? This cannot be undone.";
 
 }  // namespace frontend

@@ -78,7 +78,8 @@ The clock is never paused.</td></tr>
 sound is off, MUTED under the speaker. A game paused because you went to another window goes
 on at P or at a click on the device. Right-click the device for its menu; under Options you
 find the zoom, full screen, pause, mute, the volume, pause when another window is active,
-always on top, and Keys..., which lists the keys.</p>
+always on top, Keys..., which lists the keys, and Reset the high scores..., which asks first,
+then sets both best scores to 0.</p>
 <p>A game pad works too, plugged in at any time: the d-pad or the left stick left and
 right move the boats, the south button (A) is GAME A, the east button (B) GAME B, the
 west button (X) TIME, and Start pauses. The keys, the pad's buttons, the volume and

@@ -184,7 +184,9 @@ void writeTexts(const fs::path& path) {
                                {"MENU_README", frontend::kMenuReadme},
                                {"MENU_WHATSNEW", frontend::kMenuWhatsnew},
                                {"MENU_MANUAL", frontend::kMenuManual},
-                               {"MENU_EXIT", frontend::kMenuExit}})
+                               {"MENU_EXIT", frontend::kMenuExit},
+                               {"MENU_RESET_BESTS", frontend::kMenuResetBests},
+                               {"RESET_BESTS_QUESTION", frontend::kResetBestsQuestion}})
         text += std::string(name) + "=" + plain(value) + "\n";
     writeText(path, text);
 }

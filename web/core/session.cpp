@@ -131,6 +131,10 @@ double Session::toggleMute(double now) {
     return dispatch(now, [this] { window_.toggleMute(); });
 }
 
+double Session::resetBests(double now) {
+    return dispatch(now, [this] { window_.resetBests(); });
+}
+
 void Session::setView(double width, double height, double pixelRatio) {
     geometry_ = frontend::ViewGeometry::fitted(lcd::kOpenedWidth, lcd::kHeight, static_cast<int>(width),
                                                static_cast<int>(height), pixelRatio);

@@ -45,6 +45,8 @@ public:
     double shown(double now);
     double togglePause(double now);
     double toggleMute(double now);
+    // The player's reset of the stored bests, confirmed by the page.
+    double resetBests(double now);
     void setVolume(int percent) { window_.setVolume(percent); }
     bool paused() const { return window_.gamePaused(); }
     bool muted() const { return window_.muted(); }

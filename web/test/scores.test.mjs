@@ -180,6 +180,38 @@ test('a best whose tab went before storing it outlives a lower one another tab s
   }
 });
 
+test('the reset asks first, then holds both bests at 0 whatever a tab left pending, and a best is kept again', async () => {
+  const context = await shared.browser.createBrowserContext();
+  try {
+    const { page, console } = await openSite(context, shared.site.url);
+    await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+    await page.evaluate(() => window.kestrune.keepBest('HiScoreA', 120));
+    await page.evaluate(() => window.kestrune.keepBest('HiScoreB', 45));
+    await openDevice(page);
+    const answer = async (button) => {
+      await fromMenu(page, 'Reset the high scores...');
+      await page.waitForSelector('#reset-bests[open]', WAIT);
+      await page.click(`#reset-bests button[value="${button}"]`);
+      await page.waitForSelector('#reset-bests:not([open])', WAIT);
+    };
+    await answer('');
+    assert.equal(best(await scoresOf(page), 'HiScoreA'), '120', 'cancelled: nothing changed');
+    // A best another tab left pending is no way back.
+    await pendingFromAClosedTab(context, 'HiScoreA', 700);
+    await answer('reset');
+    await waitForMessage(page, /The high scores are reset to 0\./);
+    assert.equal(await shownBestA(page), '0');
+    const stored = await reloaded(page);
+    assert.equal(best(stored, 'HiScoreA'), '0', stored);
+    assert.equal(best(stored, 'HiScoreB'), '0', stored);
+    await page.evaluate(() => window.kestrune.keepBest('HiScoreA', 5));
+    assert.equal(best(await reloaded(page), 'HiScoreA'), '5', 'a best again');
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a damaged or foreign file is refused with a clear message and changes nothing', async () => {
   const context = await shared.browser.createBrowserContext();
   try {
@@ -194,6 +226,10 @@ test('a damaged or foreign file is refused with a clear message and changes noth
       'picture.reg': '\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10',
       'other.reg': 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Someone\\Else]\r\n"HiScoreA"="999"\r\n',
       'words.reg': DESKTOP_FILE.replace('"120"', '"lots"'),
+      // Bests no device can hold, no game could ever beat.
+      'huge.reg': DESKTOP_FILE.replace('"120"', '"99999"'),
+      'negative.reg': DESKTOP_FILE.replace('"120"', '"-5"'),
+      'hex.reg': `${DESKTOP_FILE.replace('"120"', '"$FFFFFFFF"')}"HiScoreB"="1000"\r\n`,
     };
     for (const [name, content] of Object.entries(cases)) {
       const path = join(files, name);

@@ -77,6 +77,7 @@ const page = {
   setVolume: (percent) => sound.setVolume(percent),
   soundUnavailable: () => sound.unavailable,
   keepBest: (name, value) => scores.keepBest(name, value),
+  resetBests: () => scores.resetBests(),
   showError: (text) => say(text, 'error'),
 };
 
@@ -183,6 +184,16 @@ async function importScores() {
   input.click();
 }
 
+// Asked first: the one way to lower a best.
+function resetBests() {
+  const dialog = document.getElementById('reset-bests');
+  dialog.returnValue = '';
+  dialog.onclose = () => {
+    if (dialog.returnValue === 'reset') run((s, now) => s.resetBests(now));
+  };
+  if (!dialog.open) dialog.showModal();
+}
+
 const commands = {
   about: showAbout,
   readme: () => showTextFile('readme.txt', "Readme.txt"),
@@ -191,6 +202,7 @@ const commands = {
   exit,
   export: () => scores && scores.exportFile(),
   import: importScores,
+  resetBests,
 };
 const menu = new Menu(commands);
 const PAGE_KEYS = { F1: 'about', F2: 'readme', F3: 'whatsnew', F4: 'manual' };

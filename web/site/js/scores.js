@@ -123,6 +123,25 @@ export class ScoreKeeper {
     });
   }
 
+  // The player's reset, the one way to lower a best: every copy holds 0,
+  // and no best still pending raises them again. Resolves once stored, or
+  // its failure said.
+  resetBests() {
+    this.text = this.core.resetBests(this.text);
+    if (!this.db) {
+      this.say('The high scores are reset to 0 for this page.');
+      return Promise.resolve();
+    }
+    for (const key of ScoreKeeper.pendingKeys()) {
+      try { localStorage.removeItem(key); } catch { /* none to take */ }
+    }
+    return this.update((stored) => this.core.resetBests(stored)).then(() => {
+      this.say('The high scores are reset to 0.');
+    }, (error) => {
+      this.say(`The high scores could not be reset in this browser\u2019s storage (${error && error.message}). They are 0 until the page is closed.`, 'error');
+    });
+  }
+
   // The desktop's file, to save.
   async exportFile() {
     let text = this.text;
