@@ -147,11 +147,17 @@ test('a file the desktop wrote imports, and the export is a file the desktop rea
   }
 });
 
+// A new tab of `context`, once it has read the stored scores.
+async function openWithScores(context) {
+  const opened = await openSite(context, shared.site.url);
+  await opened.page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+  return opened;
+}
+
 // A tab whose transaction never ends stores `value` under `name`, and goes:
 // its best is pending, for the next page to take.
 async function pendingFromAClosedTab(context, name, value) {
-  const { page } = await openSite(context, shared.site.url);
-  await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+  const { page } = await openWithScores(context);
   await page.evaluate((name, value) => {
     const neverEnds = { objectStore: () => ({ get: () => ({}), put() {} }) };
     IDBDatabase.prototype.transaction = () => neverEnds;
@@ -163,12 +169,10 @@ async function pendingFromAClosedTab(context, name, value) {
 test('a best whose tab went before storing it outlives a lower one another tab stored', async () => {
   const context = await shared.browser.createBrowserContext();
   try {
-    const second = await openSite(context, shared.site.url);
-    await second.page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+    const second = await openWithScores(context);
     await pendingFromAClosedTab(context, 'HiScoreA', 70);
     await second.page.evaluate(() => window.kestrune.keepBest('HiScoreA', 60));
-    const third = await openSite(context, shared.site.url);
-    await third.page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+    const third = await openWithScores(context);
     const stored = await scoresOf(third.page);
     assert.equal(best(stored, 'HiScoreA'), '70', stored);
     // Stored, the pending bests are taken away.
@@ -183,8 +187,7 @@ test('a best whose tab went before storing it outlives a lower one another tab s
 test('the reset asks first, then holds both bests at 0 whatever a tab left pending, and a best is kept again', async () => {
   const context = await shared.browser.createBrowserContext();
   try {
-    const { page, console } = await openSite(context, shared.site.url);
-    await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+    const { page, console } = await openWithScores(context);
     await page.evaluate(() => window.kestrune.keepBest('HiScoreA', 120));
     await page.evaluate(() => window.kestrune.keepBest('HiScoreB', 45));
     await openDevice(page);
