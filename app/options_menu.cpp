@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QMessageBox>
 
 #include "app/form1.h"
 #include "app/keys_text.h"
@@ -78,6 +79,9 @@ OptionsMenu::OptionsMenu(Form1& form, const frontend::InputBindings& bindings, Q
     });
     menu_->addSeparator();
     menu_->addAction(QStringLiteral("Keys..."), this, &OptionsMenu::showKeys)->setObjectName("Keys");
+    menu_->addSeparator();
+    menu_->addAction(QString::fromUtf8(frontend::kMenuResetBests), this, &OptionsMenu::askResetBests)
+        ->setObjectName("ResetBests");
 
     // Full screen and the mute are kept whether the menu or a key changed them.
     form_.onFullScreenChanged = [this](bool on) { keep_(frontend::kFullScreen, flag(on)); };
@@ -91,6 +95,7 @@ OptionsMenu::~OptionsMenu() {
     form_.onFullScreenChanged = nullptr;
     form_.onMutedChanged = nullptr;
     delete keys_;
+    delete resetQuestion_;
 }
 
 QAction* OptionsMenu::check(QMenu& menu, const QString& text, const char* name, std::function<void(bool)> chosen) {
@@ -125,6 +130,26 @@ void OptionsMenu::showKeys() {
     keys_->show();
     keys_->raise();
     keys_->activateWindow();
+}
+
+void OptionsMenu::askResetBests() {
+    if (resetQuestion_) {
+        resetQuestion_->raise();
+        resetQuestion_->activateWindow();
+        return;
+    }
+    // Not a modal loop inside the menu's handler: the device's timers go on
+    // while the question waits, each handler on its own.
+    auto* box = new QMessageBox(QMessageBox::Question, QString::fromUtf8(frontend::kSplashTitle),
+                                QString::fromUtf8(frontend::kResetBestsQuestion), QMessageBox::Yes | QMessageBox::No,
+                                &form_);
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this, box] {
+        if (box->clickedButton() == box->button(QMessageBox::Yes)) form_.deviceWindow().resetBests();
+    });
+    resetQuestion_ = box;
+    box->open();
 }
 
 }  // namespace app

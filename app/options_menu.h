@@ -19,6 +19,7 @@
 class QAction;
 class QActionGroup;
 class QMenu;
+class QMessageBox;
 
 namespace app {
 
@@ -43,6 +44,8 @@ private:
     // Before the menu shows: every item as the device and the window are now.
     void refresh();
     void showKeys();
+    // Asks first; the bests are reset only when the player says yes.
+    void askResetBests();
 
     Form1& form_;
     const frontend::InputBindings& bindings_;
@@ -59,6 +62,7 @@ private:
     QAction* pauseAway_ = nullptr;
     QAction* onTop_ = nullptr;
     QPointer<TextWindow> keys_;
+    QPointer<QMessageBox> resetQuestion_;
 };
 
 }  // namespace app

@@ -83,6 +83,12 @@ void DeviceWindow::readHiScores() {
     s.HiscoreB = device_.RegIni.ReadInteger("", "HiscoreB", s.HiscoreB);
 }
 
+void DeviceWindow::resetBests() {
+    if (!device_.RegIni.resetBests(game::kBestNames)) return;
+    device_.state.HiscoreA = 0;
+    device_.state.HiscoreB = 0;
+}
+
 void DeviceWindow::Puls_PlayClick(int screenWidth, int screenHeight) {
     // trunc, not floor: a screen narrower than the device gives a negative
     // place rounded toward zero.

@@ -101,6 +101,12 @@ public:
     bool pausable() const { return paused_ || device_.state.GameRunning; }
     bool pausedWhileAway() const { return paused_ && pauseCause_ == PauseCause::WentAway; }
 
+    // The player's reset of the stored bests, asked for and confirmed by the
+    // shell: both held as 0 by the store and in memory, so that the next
+    // game's score is a best again. Nothing changes when the store cannot
+    // be written (reported).
+    void resetBests();
+
     // Loudness 0..100 of every channel; muting silences them and keeps it.
     void setVolume(int percent);
     int volume() const { return volume_; }

@@ -36,5 +36,9 @@ inline constexpr const char* kMenuExit = "E&xit";
 inline constexpr const char* kMenuFullScreen = "Full screen";
 inline constexpr const char* kMenuPause = "Pause";
 inline constexpr const char* kMenuMute = "Mute";
+// The one way to lower a best, asked before it is done.
+inline constexpr const char* kMenuResetBests = "Reset the high scores...";
+inline constexpr const char* kResetBestsQuestion =
+    "Reset the best scores of Game A and Game B to 0? This cannot be undone.";
 
 }  // namespace frontend

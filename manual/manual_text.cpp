@@ -108,7 +108,8 @@ The clock is never paused.</td></tr>
 sound is off, MUTED under the speaker. A game paused because you went to another window goes
 on at P or at a click on the device. Right-click the device for its menu; under Options you
 find the zoom, full screen, pause, mute, the volume, pause when another window is active,
-always on top, and Keys..., which lists the keys.</p>
+always on top, Keys..., which lists the keys, and Reset the high scores..., which asks first,
+then sets both best scores to 0.</p>
 [end]
 [browser]
 <p>A game waits while the page is hidden, its menu is open or a file is being chosen, and
@@ -204,6 +205,7 @@ browser for this site.</td></tr>
 desktop program's own file.</td></tr>
 <tr><td></td><td>Import high scores...</td><td>Reads such a file: its bests raise yours, and a
 game in progress goes on.</td></tr>
+<tr><td></td><td>Reset the high scores...</td><td>Asks first, then sets both best scores to 0.</td></tr>
 [end]
 </table>
 

@@ -8,6 +8,7 @@
 #include "store/durable_file.h"
 #include "store/reg_file.h"
 #include "store/reg_text.h"
+#include "store/score_transfer.h"
 #include "store/text_encoding.h"
 
 namespace store {
@@ -63,31 +64,45 @@ int RegFileStore::ReadInteger(const std::string& section, const std::string& nam
 }
 
 int RegFileStore::WriteInteger(const std::string& section, const std::string& name, int value) {
+    int best = value;
+    rewrite(section, name, [&](const std::string& text) {
+        auto offer = regtext::offerBest(text, section, name, value);
+        best = offer.best;
+        return std::move(offer.text);
+    });
+    return best;
+}
+
+bool RegFileStore::resetBests(std::span<const char* const> names) {
+    if (names.empty()) return true;
+    return rewrite("", names.front(), [&](const std::string& text) { return transfer::resetBests(text, names); });
+}
+
+bool RegFileStore::rewrite(const std::string& section, const std::string& name, const Change& change) {
     try {
         auto opened = LockedFile::open(file_);
         if (const auto* failure = std::get_if<LockedFile::Failure>(&opened)) {
             // A lock held past the wait leaves the key there but its data unset.
             errors_.report(*failure == LockedFile::Failure::Busy ? quotedName("Failed to set data", name)
                                                                  : "Failed to create key " + section);
-            return value;
+            return false;
         }
         auto& locked = std::get<LockedFile>(opened);
-        // Read again under the lock: another copy may have stored a value
-        // since our start, this one or another.
         const auto bytes = locked.read();
         if (!bytes) {
             errors_.report(quotedName("Failed to set data", name));
-            return value;
+            return false;
         }
         auto decoded = decodeText(*bytes);
-        auto offer = regtext::offerBest(decoded.text, section, name, value);
-        if (!offer.text) return offer.best;
-        decoded.text = std::move(*offer.text);
-        if (!locked.replace(encodeText(decoded))) errors_.report(quotedName("Failed to set data", name));
-        return value;
+        auto changed = change(decoded.text);
+        if (!changed) return true;
+        decoded.text = std::move(*changed);
+        if (locked.replace(encodeText(decoded))) return true;
+        errors_.report(quotedName("Failed to set data", name));
+        return false;
     } catch (const std::exception&) {
         errors_.report(quotedName("Failed to set data", name));
-        return value;
+        return false;
     }
 }
 

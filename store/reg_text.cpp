@@ -37,7 +37,11 @@ std::optional<int> storedNumber(std::string_view text, const std::string& sectio
 Offer offerBest(std::string_view text, const std::string& section, const std::string& name, int value) {
     // What a write replaces is whatever a read would not take as a number.
     if (const auto stored = storedNumber(text, section, name); stored && *stored >= value) return {*stored, {}};
-    return {value, regfile::setString(text, keyPathFor(section), name, std::to_string(value))};
+    return {value, setNumber(text, section, name, value)};
+}
+
+std::string setNumber(std::string_view text, const std::string& section, const std::string& name, int value) {
+    return regfile::setString(text, keyPathFor(section), name, std::to_string(value));
 }
 
 }  // namespace store::regtext

@@ -33,4 +33,7 @@ struct Offer {
 };
 Offer offerBest(std::string_view text, const std::string& section, const std::string& name, int value);
 
+// The text with `name` holding `value` in the store's text form, whatever it held.
+std::string setNumber(std::string_view text, const std::string& section, const std::string& name, int value);
+
 }  // namespace store::regtext

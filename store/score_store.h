@@ -4,6 +4,7 @@
 // one registry-style key, read at start-up and written at a game over.
 // Failures are reported through the error sink with the store's own texts;
 // they never throw.
+#include <span>
 #include <string>
 
 namespace store {
@@ -23,6 +24,9 @@ public:
     // number the store holds under `name` afterwards, or `value` when the
     // write failed.
     virtual int WriteInteger(const std::string& section, const std::string& name, int value) = 0;
+    // The player's reset, the one way to lower a best: every value of `names`
+    // holds 0 afterwards. False when the store could not be written (reported).
+    virtual bool resetBests(std::span<const char* const> names) = 0;
 };
 
 }  // namespace store

@@ -19,11 +19,17 @@ std::variant<std::string, Refused> readIn(std::string_view heldText, std::string
     bool found = false;
     for (const char* name : names) {
         const auto number = regtext::storedNumber(file, "", name);
-        if (!number) continue;
+        if (!number || *number < kLowestBest || *number > kHighestBest) continue;
         found = true;
         if (auto offer = regtext::offerBest(text, "", name, *number); offer.text) text = std::move(*offer.text);
     }
     if (!found) return Refused{kNoBests};
+    return text;
+}
+
+std::string resetBests(std::string_view heldText, std::span<const char* const> names) {
+    std::string text = fileToSave(heldText);
+    for (const char* name : names) text = regtext::setNumber(text, "", name, 0);
     return text;
 }
 

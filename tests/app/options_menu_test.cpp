@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +26,7 @@
 #include "drivers/gamepad.h"
 #include "drivers/key_names.h"
 #include "frontend/settings_file.h"
+#include "frontend/window_texts.h"
 #include "lcd/catalogue.h"
 #include "support/form1_rig.h"
 #include "support/recording_opener.h"
@@ -153,4 +156,26 @@ TEST(OptionsMenu, KeysShowsTheBindingsAndWhereToChangeThem) {
     EXPECT_TRUE(text.contains(QRegularExpression("\\n  Mute +M\\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString(o.file.string())));
     EXPECT_TRUE(text.contains("F12, Print"));
+}
+
+TEST(OptionsMenu, ResetTheHighScoresAsksFirstAndOnlyYesResetsThem) {
+    Options o;
+    o.store.values["hiscorea"] = 120;
+    o.form->deviceWindow().device().state.HiscoreA = 120;
+    const auto answer = [&o](QMessageBox::StandardButton button) {
+        o.item("ResetBests").trigger();
+        auto* box = o.form->findChild<QMessageBox*>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text().toStdString(), frontend::kResetBestsQuestion);
+        EXPECT_EQ(box->defaultButton(), static_cast<QAbstractButton*>(box->button(QMessageBox::No)));
+        box->button(button)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    answer(QMessageBox::No);
+    EXPECT_EQ(o.store.values["hiscorea"], 120);
+    EXPECT_EQ(o.form->deviceWindow().device().state.HiscoreA, 120);
+    answer(QMessageBox::Yes);
+    EXPECT_EQ(o.store.values["hiscorea"], 0);
+    EXPECT_EQ(o.form->deviceWindow().device().state.HiscoreA, 0);
+    EXPECT_EQ(o.form->findChild<QMessageBox*>(), nullptr) << "the question goes once answered";
 }

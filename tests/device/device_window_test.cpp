@@ -33,6 +33,20 @@ TEST(FormCreate, AMissingSoundIsReportedAndEveryLaterStepStillRuns) {
     EXPECT_EQ(h.s.GameMode, game::Mode::AllLit);
 }
 
+TEST(ResetBests, LowersBothBestsInMemoryOnlyWhenTheStoreTookTheReset) {
+    DeviceHarness h;
+    h.store.values["hiscorea"] = 121;
+    h.store.values["hiscoreb"] = 7;
+    h.form.FormCreate();
+    h.store.failReset = true;
+    h.form.resetBests();
+    EXPECT_EQ(std::make_pair(h.s.HiscoreA, h.s.HiscoreB), std::make_pair(121, 7)) << "the store still holds them";
+    h.store.failReset = false;
+    h.form.resetBests();
+    EXPECT_EQ(std::make_pair(h.s.HiscoreA, h.s.HiscoreB), std::make_pair(0, 0));
+    EXPECT_EQ(h.store.values["hiscorea"], 0);
+}
+
 TEST(PlayButton, CentresTheOpenedWidthSoTheClosedCaseStandsLeftOfCentre) {
     DeviceHarness h;
     h.form.FormCreate();

@@ -193,6 +193,21 @@ TEST_F(RegFileStoreTest, AMalformedFileReadsAsAbsentAndAWriteKeepsItsLines) {
     EXPECT_TRUE(errors.texts.empty());
 }
 
+TEST_F(RegFileStoreTest, AResetLowersBothBestsTo0AndKeepsEveryOtherLine) {
+    const std::string before = "REGEDIT4\r\n\r\n; mine\r\n" + kKeyLine +
+                               "\r\n\"HiScoreA\"=\"120\"\r\n\"Mine\"=dword:00000001\r\n\r\n";
+    writeText(file, before);
+    store.openKey();
+    constexpr const char* kNames[] = {"HiScoreA", "HiScoreB"};
+    EXPECT_TRUE(store.resetBests(kNames));
+    EXPECT_EQ(readText(file), "REGEDIT4\r\n\r\n; mine\r\n" + kKeyLine +
+                                  "\r\n\"HiScoreA\"=\"0\"\r\n\"Mine\"=dword:00000001\r\n\"HiScoreB\"=\"0\"\r\n\r\n");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    EXPECT_EQ(startUp(), std::make_pair(0, 0));
+    EXPECT_EQ(store.WriteInteger("", "HiScoreA", 5), 5) << "a best again";
+    EXPECT_TRUE(errors.texts.empty());
+}
+
 TEST(UserStorePath, FollowsXdgConfigHomeThenHome) {
     using store::userStorePath;
     EXPECT_EQ(userStorePath("/x/cfg", "/home/u"), "/x/cfg/Quillmere/Kestrune.reg");
@@ -210,6 +225,9 @@ TEST(UserStorePath, WithoutAHomeNothingIsStoredAndTheWriteSaysSo) {
     EXPECT_EQ(store.ReadInteger("", "HiscoreA", 0), 0);
     store.WriteInteger("", "HiScoreA", 1);
     EXPECT_EQ(errors.texts, std::vector<std::string>{"Failed to create key "});
+    constexpr const char* kNames[] = {"HiScoreA", "HiScoreB"};
+    EXPECT_FALSE(store.resetBests(kNames));
+    EXPECT_EQ(errors.texts.size(), 2u) << "the reset says so too";
 }
 
 }  // namespace

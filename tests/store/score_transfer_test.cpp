@@ -53,6 +53,30 @@ TEST(ScoreTransfer, AFileWithoutANumberedBestIsRefusedWithItsReason) {
     }
 }
 
+TEST(ScoreTransfer, ABestNoDeviceCanHoldCountsAsNoNumberAndIsNeverTaken) {
+    const std::string held = regFile("\"HiScoreA\"=\"90\"\r\n");
+    for (const char* out : {"1000", "9999", "99999", "2147483647", "-5", "-1", "$FFFFFFFF"}) {
+        const auto alone = readIn(held, regFile("\"HiScoreA\"=\"" + std::string(out) + "\"\r\n"), kNames);
+        ASSERT_TRUE(std::holds_alternative<Refused>(alone)) << out;
+        EXPECT_EQ(std::get<Refused>(alone).why, store::transfer::kNoBests);
+        // Beside a best that is taken, it is passed over.
+        const auto beside = readIn(held, regFile("\"HiScoreA\"=\"" + std::string(out) + "\"\r\n\"HiScoreB\"=\"999\"\r\n"), kNames);
+        ASSERT_TRUE(std::holds_alternative<std::string>(beside)) << out;
+        EXPECT_EQ(best(std::get<std::string>(beside), "HiScoreA"), 90) << out;
+        EXPECT_EQ(best(std::get<std::string>(beside), "HiScoreB"), 999) << out;
+    }
+    const auto zero = readIn("", regFile("\"HiScoreA\"=\"0\"\r\n"), kNames);
+    ASSERT_TRUE(std::holds_alternative<std::string>(zero));
+    EXPECT_EQ(best(std::get<std::string>(zero), "HiScoreA"), 0);
+}
+
+TEST(ScoreTransfer, AResetSetsEveryBestTo0AndKeepsTheRest) {
+    const std::string held = regFile("\"hiscorea\"=\"99999\"\r\n\"Other\"=\"x\"\r\n");
+    const std::string text = store::transfer::resetBests(held, kNames);
+    EXPECT_EQ(text, regFile("\"hiscorea\"=\"0\"\r\n\"Other\"=\"x\"\r\n\"HiScoreB\"=\"0\"\r\n"));
+    EXPECT_EQ(best(store::transfer::resetBests("", kNames), "HiScoreB"), 0) << "nothing held yet";
+}
+
 TEST(ScoreTransfer, TheFileSavedIsTheTextHeldOrAnEmptyKey) {
     EXPECT_EQ(fileToSave("REGEDIT4\n"), "REGEDIT4\n");
     EXPECT_EQ(fileToSave(""), "REGEDIT4\n\n" + kKey + "\n\n");

@@ -24,8 +24,16 @@ public:
         writes.push_back(name + "=" + std::to_string(value));
         return value;
     }
+    bool resetBests(std::span<const char* const> names) override {
+        if (failReset) return false;
+        for (const char* name : names) values[lower(name)] = 0;
+        resets += 1;
+        return true;
+    }
 
     bool opened = false;
+    bool failReset = false;  // as a store that cannot be written
+    int resets = 0;
     std::map<std::string, int> values;  // by lower-case name
     std::vector<std::string> writes;
 

@@ -17,6 +17,7 @@ public:
     std::map<std::string, std::string> missing;  // path: why
     bool noSound = false;
     int pauses = 0;
+    int resets = 0;
 
     std::optional<std::string> openSound(int slot, const std::string& path) override {
         if (noSound) return "No sound device";
@@ -32,6 +33,7 @@ public:
     void setVolume(int) override {}
     bool soundUnavailable() const override { return noSound; }
     void keepBest(const std::string& name, int value) override { bests.emplace_back(name, value); }
+    void resetBests() override { ++resets; }
     void showError(const std::string& text) override { errors.push_back(text); }
 };
 
@@ -263,6 +265,14 @@ TEST_F(StoredBestTest, TheStoredBestIsShownAndTheStoreTextIsThePages) {
     EXPECT_NE(session.screenText().find("digits=__57"), std::string::npos) << session.screenText();
     key("A", false);
     EXPECT_NE(session.scores().find("\"HiScoreA\"=\"57\""), std::string::npos);
+}
+
+TEST_F(StoredBestTest, AResetHolds0ShowsItAndTellsThePage) {
+    at(session.resetBests(now));
+    EXPECT_EQ(page.resets, 1);
+    EXPECT_NE(session.scores().find("\"HiScoreA\"=\"0\""), std::string::npos) << session.scores();
+    key("A", true);
+    EXPECT_NE(session.screenText().find("digits=___0"), std::string::npos) << session.screenText();
 }
 
 }  // namespace

@@ -188,7 +188,9 @@ void writeTexts(const fs::path& path) {
                                {"MENU_EXIT", frontend::kMenuExit},
                                {"MENU_FULL_SCREEN", frontend::kMenuFullScreen},
                                {"MENU_PAUSE", frontend::kMenuPause},
-                               {"MENU_MUTE", frontend::kMenuMute}})
+                               {"MENU_MUTE", frontend::kMenuMute},
+                               {"MENU_RESET_BESTS", frontend::kMenuResetBests},
+                               {"RESET_BESTS_QUESTION", frontend::kResetBestsQuestion}})
         text += std::string(name) + "=" + plain(value) + "\n";
     // The keys that pause and mute by default, shown beside their items.
     for (const frontend::DeviceKey& key : frontend::kDeviceKeys)

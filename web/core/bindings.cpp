@@ -34,6 +34,7 @@ public:
     void setVolume(int percent) override { page_.call<void>("setVolume", percent); }
     bool soundUnavailable() const override { return page_.call<bool>("soundUnavailable"); }
     void keepBest(const std::string& name, int value) override { page_.call<void>("keepBest", name, value); }
+    void resetBests() override { page_.call<void>("resetBests"); }
     void showError(const std::string& text) override { page_.call<void>("showError", text); }
 
 private:
@@ -83,6 +84,9 @@ val soundFiles() {
 
 std::string scoresFile(const std::string& text) { return store::transfer::fileToSave(text); }
 
+// The store's text with the bests reset, as the page keeps it for every copy.
+std::string resetBests(const std::string& text) { return store::transfer::resetBests(text, game::kBestNames); }
+
 // A file read in: {text} with the bests raised, or {refused: why}.
 val readScoresFile(const std::string& held, const std::string& file) {
     auto result = store::transfer::readIn(held, file, game::kBestNames);
@@ -116,6 +120,7 @@ EMSCRIPTEN_BINDINGS(kestrune) {
         .function("togglePause", &forward<&Session::togglePause, double>)
         .function("toggleMute", &forward<&Session::toggleMute, double>)
         .function("setMuted", &forward<&Session::setMuted, bool>)
+        .function("resetBests", &forward<&Session::resetBests, double>)
         .function("setVolume", &forward<&Session::setVolume, int>)
         .function("paused", &forward<&Session::paused>)
         .function("pausedByPlayer", &forward<&Session::pausedByPlayer>)
@@ -135,5 +140,6 @@ EMSCRIPTEN_BINDINGS(kestrune) {
     function("keepBest", &keepBest);
     function("readScoresFile", &readScoresFile);
     function("scoresFile", &scoresFile);
+    function("resetBests", &resetBests);
     function("soundFiles", &soundFiles);
 }

@@ -27,6 +27,8 @@ public:
     // A best score to keep, under `name` of the store's key, where every copy
     // of the page keeps it; the page merges it there and never lowers one.
     virtual void keepBest(const std::string& name, int value) = 0;
+    // The player's reset: every copy of the page holds the bests as 0.
+    virtual void resetBests() = 0;
 
     // A failure, in the store's and the sound's own texts.
     virtual void showError(const std::string& text) = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/paths.h"
 #include "store/reg_text.h"
+#include "store/score_transfer.h"
 
 namespace web {
 
@@ -41,6 +42,12 @@ int PageStore::WriteInteger(const std::string& section, const std::string& name,
     text_ = std::move(*offer.text);
     page_.keepBest(name, value);
     return value;
+}
+
+bool PageStore::resetBests(std::span<const char* const> names) {
+    text_ = store::transfer::resetBests(text_, names);
+    page_.resetBests();
+    return true;
 }
 
 }  // namespace web

@@ -50,6 +50,7 @@ public:
     void openKey() override {}
     int ReadInteger(const std::string& section, const std::string& name, int def) override;
     int WriteInteger(const std::string& section, const std::string& name, int value) override;
+    bool resetBests(std::span<const char* const> names) override;
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
 

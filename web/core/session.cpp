@@ -143,6 +143,10 @@ double Session::takeScores(double now, std::string scores) {
     });
 }
 
+double Session::resetBests(double now) {
+    return dispatch(now, [this] { window_.resetBests(); });
+}
+
 void Session::setView(double width, double height, double pixelRatio) {
     geometry_ = frontend::ViewGeometry::fitted(lcd::kOpenedWidth, lcd::kHeight, static_cast<int>(width),
                                                static_cast<int>(height), pixelRatio);

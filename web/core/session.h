@@ -51,6 +51,8 @@ public:
     double togglePause(double now);
     double toggleMute(double now);
     void setMuted(bool on) { window_.setMuted(on); }
+    // The player's reset of the stored bests, confirmed by the page.
+    double resetBests(double now);
     void setVolume(int percent) { window_.setVolume(percent); }
     bool paused() const { return window_.gamePaused(); }
     bool pausedByPlayer() const { return window_.gamePaused() && !pausedWhileAway_; }

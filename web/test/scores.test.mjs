@@ -47,10 +47,7 @@ test('a best is kept across a reload and shown by the device', async () => {
     const { page, console } = await openSite(context, shared.site.url);
     await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
     await page.evaluate(() => window.kestrune.keepBest('HiScoreA', 120));
-    // The write is a transaction of its own: a reload may come before it ends.
-    let stored;
-    const deadline = Date.now() + WAIT.timeout;
-    do stored = await reloaded(page); while (!best(stored, 'HiScoreA') && Date.now() < deadline);
+    const stored = await reloaded(page);
     assert.equal(best(stored, 'HiScoreA'), '120', stored);
     await openDevice(page);
     assert.equal(await shownBestA(page), '120');
@@ -67,9 +64,9 @@ test('a second tab never lowers the best the first one stored', async () => {
     const second = await openSite(context, shared.site.url);
     for (const { page } of [first, second]) await page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
     // Both tabs read the scores when nothing was stored; the first stores a
-    // best, then the second, still holding its old copy, a lower one.
+    // best, then the second, still holding its old copy, a lower one. Each
+    // call resolves once its best is stored.
     await first.page.evaluate(() => window.kestrune.keepBest('HiScoreA', 300));
-    await first.page.waitForFunction(() => window.kestrune.scores().includes('"HiScoreA"="300"'), WAIT);
     await second.page.evaluate(() => window.kestrune.keepBest('HiScoreA', 250));
     await second.page.evaluate(() => window.kestrune.keepBest('HiScoreB', 40));
     // Both at once, from both tabs.
@@ -77,9 +74,7 @@ test('a second tab never lowers the best the first one stored', async () => {
       first.page.evaluate(() => window.kestrune.keepBest('HiScoreB', 70)),
       second.page.evaluate(() => window.kestrune.keepBest('HiScoreB', 60)),
     ]);
-    let stored;
-    const deadline = Date.now() + WAIT.timeout;
-    do stored = await reloaded(first.page); while (best(stored, 'HiScoreB') !== '70' && Date.now() < deadline);
+    const stored = await reloaded(first.page);
     assert.equal(best(stored, 'HiScoreA'), '300', stored);
     assert.equal(best(stored, 'HiScoreB'), '70', stored);
     assert.equal(best(await reloaded(second.page), 'HiScoreA'), '300');
@@ -152,6 +147,74 @@ test('a file the desktop wrote imports, and the export is a file the desktop rea
   }
 });
 
+// A new tab of `context`, once it has read the stored scores.
+async function openWithScores(context) {
+  const opened = await openSite(context, shared.site.url);
+  await opened.page.waitForFunction(() => window.kestrune.scores() !== null, WAIT);
+  return opened;
+}
+
+// A tab whose transaction never ends stores `value` under `name`, and goes:
+// its best is pending, for the next page to take.
+async function pendingFromAClosedTab(context, name, value) {
+  const { page } = await openWithScores(context);
+  await page.evaluate((name, value) => {
+    const neverEnds = { objectStore: () => ({ get: () => ({}), put() {} }) };
+    IDBDatabase.prototype.transaction = () => neverEnds;
+    window.kestrune.keepBest(name, value);
+  }, name, value);
+  await page.close();
+}
+
+test('a best whose tab went before storing it outlives a lower one another tab stored', async () => {
+  const context = await shared.browser.createBrowserContext();
+  try {
+    const second = await openWithScores(context);
+    await pendingFromAClosedTab(context, 'HiScoreA', 70);
+    await second.page.evaluate(() => window.kestrune.keepBest('HiScoreA', 60));
+    const third = await openWithScores(context);
+    const stored = await scoresOf(third.page);
+    assert.equal(best(stored, 'HiScoreA'), '70', stored);
+    // Stored, the pending bests are taken away.
+    assert.deepEqual(await third.page.evaluate(() => Object.keys(localStorage).filter((k) => k.includes('pending'))), []);
+    assert.equal(best(await reloaded(third.page), 'HiScoreA'), '70');
+    assert.deepEqual([...second.console.unexpected(), ...third.console.unexpected()], []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the reset asks first, then holds both bests at 0 whatever a tab left pending, and a best is kept again', async () => {
+  const context = await shared.browser.createBrowserContext();
+  try {
+    const { page, console } = await openWithScores(context);
+    await page.evaluate(() => window.kestrune.keepBest('HiScoreA', 120));
+    await page.evaluate(() => window.kestrune.keepBest('HiScoreB', 45));
+    await openDevice(page);
+    const answer = async (button) => {
+      await fromMenu(page, 'Reset the high scores...');
+      await page.waitForSelector('#reset-bests[open]', WAIT);
+      await page.click(`#reset-bests button[value="${button}"]`);
+      await page.waitForSelector('#reset-bests:not([open])', WAIT);
+    };
+    await answer('');
+    assert.equal(best(await scoresOf(page), 'HiScoreA'), '120', 'cancelled: nothing changed');
+    // A best another tab left pending is no way back.
+    await pendingFromAClosedTab(context, 'HiScoreA', 700);
+    await answer('reset');
+    await waitForMessage(page, /The high scores are reset to 0\./);
+    assert.equal(await shownBestA(page), '0');
+    const stored = await reloaded(page);
+    assert.equal(best(stored, 'HiScoreA'), '0', stored);
+    assert.equal(best(stored, 'HiScoreB'), '0', stored);
+    await page.evaluate(() => window.kestrune.keepBest('HiScoreA', 5));
+    assert.equal(best(await reloaded(page), 'HiScoreA'), '5', 'a best again');
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a damaged or foreign file is refused with a clear message and changes nothing', async () => {
   const context = await shared.browser.createBrowserContext();
   try {
@@ -166,6 +229,10 @@ test('a damaged or foreign file is refused with a clear message and changes noth
       'picture.reg': '\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10',
       'other.reg': 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Someone\\Else]\r\n"HiScoreA"="999"\r\n',
       'words.reg': DESKTOP_FILE.replace('"120"', '"lots"'),
+      // Bests no device can hold, no game could ever beat.
+      'huge.reg': DESKTOP_FILE.replace('"120"', '"99999"'),
+      'negative.reg': DESKTOP_FILE.replace('"120"', '"-5"'),
+      'hex.reg': `${DESKTOP_FILE.replace('"120"', '"$FFFFFFFF"')}"HiScoreB"="1000"\r\n`,
     };
     for (const [name, content] of Object.entries(cases)) {
       const path = join(files, name);

@@ -87,6 +87,7 @@ const page = {
   setVolume: (percent) => sound.setVolume(percent),
   soundUnavailable: () => sound.unavailable,
   keepBest: (name, value) => scores.keepBest(name, value),
+  resetBests: () => scores.resetBests(),
   showError: (text) => say(text, 'error'),
 };
 
@@ -218,6 +219,16 @@ async function fullScreen() {
   screen.orientation?.lock?.('landscape').catch(() => {});
 }
 
+// Asked first: the one way to lower a best.
+function resetBests() {
+  const dialog = document.getElementById('reset-bests');
+  dialog.returnValue = '';
+  dialog.onclose = () => {
+    if (dialog.returnValue === 'reset') run((s, now) => s.resetBests(now));
+  };
+  if (!dialog.open) dialog.showModal();
+}
+
 const commands = {
   about: showAbout,
   readme: () => showTextFile('readme.txt', "Readme.txt"),
@@ -229,6 +240,7 @@ const commands = {
   fullScreen,
   pause: () => run((s, now) => s.togglePause(now)),
   mute: () => run((s, now) => s.toggleMute(now)),
+  resetBests,
 };
 // The menu shows the states it switches, and a game waits while it is up.
 function menuShown(up) {

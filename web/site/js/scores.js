@@ -78,34 +78,76 @@ export class ScoreKeeper {
     });
   }
 
-  // The core's store calls this with each new best.
-  // A best written last, kept where it survives the page closing at once:
-  // the transaction of a page that goes may never end. The next page raises
-  // the stored bests by it, as an import would; raising is never wrong.
-  remember(text) {
-    try { localStorage.setItem(PENDING, text); } catch { /* the transaction alone */ }
+  // A best written last is also kept where it survives the page closing at
+  // once: the transaction of a page that goes may never end. Each best has a
+  // key of its own, named by the best itself, so that no tab's replaces
+  // another's; the next page raises the stored bests by each, as an import
+  // would (raising is never wrong), and takes the key away once stored. A
+  // key's text depends on its name alone: taking it away after its best is
+  // stored loses nothing, whatever another tab did meanwhile.
+  remember(name, value) {
+    const pending = { key: `${PENDING} ${name}=${value}`, text: this.core.keepBest('', name, value) };
+    try { localStorage.setItem(pending.key, pending.text); } catch { return null; }
+    return pending;
+  }
+
+  static pendingKeys() {
+    try {
+      return Object.keys(localStorage).filter((key) => key.startsWith(PENDING));
+    } catch { return []; }
+  }
+
+  static forget(key, text) {
+    try {
+      if (localStorage.getItem(key) === text) localStorage.removeItem(key);
+    } catch { /* taken again next time: harmless */ }
   }
 
   async takePending() {
-    let pending = null;
-    try { pending = localStorage.getItem(PENDING); } catch { return; }
-    if (!pending) return;
-    const bytes = new TextEncoder().encode(pending);
-    const raised = this.core.readScoresFile(this.text, bytes);
-    if (raised.text) {
-      this.text = raised.text;
-      await this.update((stored) => this.core.readScoresFile(stored, bytes).text ?? stored);
+    const taken = [];
+    for (const key of ScoreKeeper.pendingKeys()) {
+      let text = null;
+      try { text = localStorage.getItem(key); } catch { /* gone meanwhile */ }
+      if (text) taken.push([key, text]);
     }
-    try { localStorage.removeItem(PENDING); } catch { /* taken again next time: harmless */ }
+    if (!taken.length) return;
+    const files = taken.map(([, text]) => new TextEncoder().encode(text));
+    const raise = (held) => files.reduce((t, bytes) => this.core.readScoresFile(t, bytes).text ?? t, held);
+    this.text = raise(this.text);
+    await this.update(raise);
+    for (const [key, text] of taken) ScoreKeeper.forget(key, text);
   }
 
+  // The core's store calls this with each new best. Resolves once the best
+  // is stored, or its failure said.
   keepBest(name, value) {
     this.text = this.core.keepBest(this.text, name, value);
-    if (!this.db) return;
-    this.remember(this.text);
-    this.update((stored) => this.core.keepBest(stored, name, value)).catch((error) => {
+    if (!this.db) return Promise.resolve();
+    const pending = this.remember(name, value);
+    return this.update((stored) => this.core.keepBest(stored, name, value)).then(() => {
+      if (pending) ScoreKeeper.forget(pending.key, pending.text);
+    }, (error) => {
       const full = error && error.name === 'QuotaExceededError';
       this.say(`The best score ${value} could not be stored${full ? ': the browser\u2019s storage is full' : ` (${error && error.message})`}. It is kept until the page is closed.`, 'error');
+    });
+  }
+
+  // The player's reset, the one way to lower a best: every copy holds 0,
+  // and no best still pending raises them again. Resolves once stored, or
+  // its failure said.
+  resetBests() {
+    this.text = this.core.resetBests(this.text);
+    if (!this.db) {
+      this.say('The high scores are reset to 0 for this page.');
+      return Promise.resolve();
+    }
+    for (const key of ScoreKeeper.pendingKeys()) {
+      try { localStorage.removeItem(key); } catch { /* none to take */ }
+    }
+    return this.update((stored) => this.core.resetBests(stored)).then(() => {
+      this.say('The high scores are reset to 0.');
+    }, (error) => {
+      this.say(`The high scores could not be reset in this browser\u2019s storage (${error && error.message}). They are 0 until the page is closed.`, 'error');
     });
   }
 
