@@ -30,6 +30,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick weston openbox
   clang libclang-rt-14-dev
   emscripten binaryen nodejs chromium
+  g++-mingw-w64-x86-64-posix wine wine64
   desktop-file-utils appstream man-db
   build-essential debhelper dpkg-dev fakeroot lintian
 )

@@ -3,7 +3,8 @@
 # Installs what is missing, builds, and runs every test: once as built (the
 # browser site's too, in headless Chromium), once more built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (leaks checked; any report
-# fails the run), then a short fuzz run when clang is present. In CI
+# fails the run), then a short fuzz run when clang is present, then the
+# toolkit-free layers' tests cross-built for Windows and run under Wine. In CI
 # (CI=true) the Debian package is then built, checked with lintian,
 # installed, played and removed: that needs root and a few minutes.
 set -euo pipefail
@@ -53,6 +54,10 @@ if command -v clang++ >/dev/null; then
   beside "$logs/fuzz-build.log" fuzz/run_short.sh --build-only build-fuzz
   fuzz_build=$!
 fi
+# The Windows build of the toolkit-free layers, cross-compiled, its tests
+# run under Wine once the sanitized tests are done.
+beside "$logs/windows-build.log" scripts/windows.sh --build build-windows
+windows_build=$!
 # The soak plays its forty seeds for 3 minutes each here, not 15: five times
 # slower when sanitized, the full ten hours ran above.
 (cd build-asan && KESTRUNE_SOAK_MINUTES=3 ctest --output-on-failure --no-tests=error -j2 --timeout 600)
@@ -61,6 +66,9 @@ if $fuzz; then
   joined "$fuzz_build" "$logs/fuzz-build.log"
   fuzz/run_short.sh build-fuzz
 fi
+
+joined "$windows_build" "$logs/windows-build.log"
+scripts/windows.sh build-windows
 
 if [ "${CI:-}" = true ]; then
   tests/packaging/deb_test.sh

@@ -168,18 +168,18 @@ LockedFile::LockedFile(LockedFile&& other) noexcept
 }
 
 LockedFile::~LockedFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) ::close(static_cast<int>(fd_));
 }
 
 bool LockedFile::isEmpty() const {
     struct stat st {};
-    return fstat(fd_, &st) == 0 && st.st_size == 0;
+    return fstat(static_cast<int>(fd_), &st) == 0 && st.st_size == 0;
 }
 
 std::optional<std::string> LockedFile::read(std::size_t largest) {
-    if (lseek(fd_, 0, SEEK_SET) != 0) return std::nullopt;
+    if (lseek(static_cast<int>(fd_), 0, SEEK_SET) != 0) return std::nullopt;
     std::string text;
-    if (!readAll(fd_, text, largest)) return std::nullopt;
+    if (!readAll(static_cast<int>(fd_), text, largest)) return std::nullopt;
     return text;
 }
 

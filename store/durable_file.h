@@ -8,6 +8,7 @@
 // on or read without end.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ ReadStatus readFile(const std::filesystem::path& path, std::string& text, std::s
 // replaces the file, a lock that was granted on a file already replaced is
 // dropped and taken again on the new one. A symbolic link is followed to its
 // target, which is the file locked and replaced: the link stays a link.
+// On Windows, where a file held open cannot be replaced, the lock is on a
+// file beside it (its name and ".lock") that is never replaced.
 class LockedFile {
 public:
     // A write takes milliseconds; a lock held longer belongs to something
@@ -60,9 +63,11 @@ public:
     bool replace(std::string_view text);
 
 private:
-    LockedFile(std::filesystem::path path, int fd, unsigned mode) : path_(std::move(path)), fd_(fd), mode_(mode) {}
+    // A file descriptor, or on Windows the lock file's handle.
+    using Handle = std::intptr_t;
+    LockedFile(std::filesystem::path path, Handle fd, unsigned mode) : path_(std::move(path)), fd_(fd), mode_(mode) {}
     std::filesystem::path path_;
-    int fd_ = -1;
+    Handle fd_ = -1;
     unsigned mode_ = 0;
 };
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Cross-builds for Windows with MinGW-w64 and runs the tests under Wine.
+# Usage: scripts/windows.sh [--build] [build-dir]   (default: build-windows)
+#   --build  only builds.
+# The tests run in a Wine prefix of their own, made afresh each time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+build_only=false
+if [ "${1:-}" = --build ]; then
+  build_only=true
+  shift
+fi
+build=${1:-build-windows}
+
+install_packages cmake make g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" -DKESTRUNE_TESTS=ON -DKESTRUNE_FUZZ=OFF ${CMAKE_ARGS:-} >/dev/null
+cmake --build "$build" -j"$(nproc)"
+$build_only && exit 0
+
+WINEPREFIX=$(mktemp -d)
+export WINEPREFIX WINEDEBUG=-all
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+# The prefix's first start takes about 20 s; made here, no test waits for it.
+wineboot -i >/dev/null 2>&1
+(cd "$build" && ctest --output-on-failure --no-tests=error -j2 --timeout 300)
