@@ -44,7 +44,7 @@ TEST(ScoreTransfer, NothingHeldYetTakesTheFilesBestsIntoAnEmptyKey) {
 }
 
 TEST(ScoreTransfer, AFileWithoutANumberedBestIsRefusedWithItsReason) {
-    for (const std::string file : {std::string(), std::string("\x89PNG\r\n\x1a\n\0\0", 10), regFile(""),
+    for (const std::string& file : {std::string(), std::string("\x89PNG\r\n\x1a\n\0\0", 10), regFile(""),
                                    regFile("\"HiScoreA\"=dword:00000010\r\n\"HiScoreB\"=\"many\"\r\n"),
                                    std::string("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Other]\r\n\"HiScoreA\"=\"5\"\r\n")}) {
         const auto result = readIn("held", file, kNames);
