@@ -204,6 +204,31 @@ TEST_F(SessionTest, AFurtherFingerPressesTheButtonItLandsOnByItsKeyUntilLifted) 
     EXPECT_TRUE(playing("Im_GameA", "Im_GameB")) << "released over it, GAME A started a game";
 }
 
+TEST_F(SessionTest, AFingerBesideAPushButtonPressesTheNearestAndAMouseThereNothing) {
+    const auto& a = lcd::info(lcd::Item::Puls_GameA).rect;
+    const double y = a.top + a.height / 2.0;
+    // 8 points left of GAME A: the mouse misses it, a finger does not.
+    const double beside = a.left - 8;
+    at(session.pointerDown(now, 1, beside, y, 0));
+    EXPECT_TRUE(drawn(lcd::Item::Puls_GameA)) << "the mouse is as precise as the device";
+    at(session.pointerUp(now, 1, beside, y, 0, false));
+    at(session.pointerDown(now, 2, beside, y, 0, true));
+    EXPECT_FALSE(drawn(lcd::Item::Puls_GameA)) << "the finger beside GAME A holds it";
+    at(session.pointerUp(now, 2, beside, y, 0, false));
+    EXPECT_TRUE(playing("Im_GameA", "Im_GameB"));
+
+    // Between GAME A and GAME B the nearer wins; out of reach, nothing.
+    const auto& b = lcd::info(lcd::Item::Puls_GameB).rect;
+    const double nearerB = b.left - 3;
+    at(session.pointerDown(now, 3, nearerB, y, 0, true));
+    EXPECT_FALSE(drawn(lcd::Item::Puls_GameB));
+    EXPECT_TRUE(drawn(lcd::Item::Puls_GameA));
+    at(session.pointerUp(now, 3, nearerB, y, 0, false));
+    const auto& left = lcd::info(lcd::Item::Puls_Left).rect;
+    at(session.pointerDown(now, 4, left.left + left.width + web::Session::kFingerReach + 2, left.top, 0, true));
+    EXPECT_TRUE(drawn(lcd::Item::Puls_Left)) << "out of reach";
+}
+
 TEST_F(SessionTest, KeysAndPadButtonsByTheDesktopsDefaultsAndThePagesOwnKeysLeftAlone) {
     const std::string opened = session.screenText();
     for (const char* pageKey : {"F1", "Escape", "Q"}) {

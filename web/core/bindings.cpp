@@ -108,7 +108,7 @@ EMSCRIPTEN_BINDINGS(kestrune) {
         .function("start", &forward<&Session::start, double>)
         .function("play", &forward<&Session::play, double>)
         .function("alarm", &forward<&Session::alarm, double>)
-        .function("pointerDown", &forward<&Session::pointerDown, double, int, double, double, int>)
+        .function("pointerDown", &forward<&Session::pointerDown, double, int, double, double, int, bool>)
         .function("pointerMove", &forward<&Session::pointerMove, double, int, double, double, bool>)
         .function("pointerUp", &forward<&Session::pointerUp, double, int, double, double, int, bool>)
         .function("key", &forward<&Session::key, double, const std::string&, bool>)

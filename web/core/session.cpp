@@ -57,8 +57,34 @@ double Session::alarm(double now) {
     return dispatch(now, [] {});
 }
 
-double Session::pointerDown(double now, int id, double x, double y, int button) {
+// The push buttons, the ones a finger may miss by a little; the reset hole
+// stays as hard to hit as on the device.
+constexpr lcd::Item kFingerButtons[] = {lcd::Item::Puls_Left, lcd::Item::Puls_Right, lcd::Item::Puls_GameA,
+                                        lcd::Item::Puls_GameB, lcd::Item::Puls_Time};
+
+frontend::Point Session::fingerPoint(double x, double y) const {
     const auto p = geometry_.toModel(x, y);
+    const auto under = window_.itemAt(p.x, p.y);
+    if (under && device::keyOfButton(*under)) return p;
+    double nearest = kFingerReach;
+    frontend::Point pressed = p;
+    for (const lcd::Item item : kFingerButtons) {
+        if (!window_.screen().visible(item)) continue;
+        // In CSS points, from the point to the button's edge.
+        const lcd::Rect r = geometry_.logicalRect(lcd::info(item).rect);
+        const double dx = std::max({r.left - x, 0.0, x - (r.left + r.width)});
+        const double dy = std::max({r.top - y, 0.0, y - (r.top + r.height)});
+        const double distance = std::hypot(dx, dy);
+        if (distance > nearest) continue;
+        nearest = distance;
+        const lcd::Rect& m = lcd::info(item).rect;
+        pressed = {m.left + m.width / 2, m.top + m.height / 2};
+    }
+    return pressed;
+}
+
+double Session::pointerDown(double now, int id, double x, double y, int button, bool touch) {
+    const auto p = touch ? fingerPoint(x, y) : geometry_.toModel(x, y);
     return dispatch(now, [&] {
         if (!mousePointer_ || *mousePointer_ == id) {
             mousePointer_ = id;

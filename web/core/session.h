@@ -34,7 +34,11 @@ public:
     // The first one down works the device as the mouse does; a further
     // finger put down meanwhile presses the drawn button it lands on by
     // that button's key, until it is lifted.
-    double pointerDown(double now, int id, double x, double y, int button);
+    // A finger (`touch`) that lands beside one of the five push buttons,
+    // within kFingerReach CSS points, presses the nearest: on a phone they are
+    // smaller than a fingertip.
+    double pointerDown(double now, int id, double x, double y, int button, bool touch = false);
+    static constexpr double kFingerReach = 22;
     double pointerMove(double now, int id, double x, double y, bool leftHeld);
     double pointerUp(double now, int id, double x, double y, int button, bool anyHeld);
     double key(double now, const std::string& name, bool down);
@@ -102,6 +106,7 @@ private:
     double dispatch(double now, Event event);
     double nextDue();
     std::optional<lcd::Item> itemAt(double x, double y) const;
+    frontend::Point fingerPoint(double x, double y) const;
 
     PageErrors errors_;
     PageAudio audio_;

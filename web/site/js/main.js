@@ -307,7 +307,7 @@ canvas.addEventListener('pointerdown', (event) => {
   canvas.setPointerCapture(event.pointerId);
   pointers.add(event.pointerId);
   const { offsetX: x, offsetY: y } = event;
-  run((s, now) => s.pointerDown(now, event.pointerId, x, y, event.button));
+  run((s, now) => s.pointerDown(now, event.pointerId, x, y, event.button, event.pointerType === 'touch'));
   // A long press where no drawn button is opens the menu on a touch screen.
   clearTimeout(longPress);
   if (event.pointerType !== 'mouse' && session && session.cursorAt(x, y) === 0) {
