@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "device/device_window.h"
 #include "drivers/key_names.h"
@@ -63,7 +64,7 @@ public:
     int zoom() const { return zoom_; }
     // The largest of frontend::kZoomSteps that fits the screen: the keys' and the menu's.
     int largestZoom() const;
-    // The largest whole percent that fits the screen: a resize's.
+    // The largest whole percent that fits the screen: Fit the screen's.
     int largestResizeZoom() const;
     // Told of each zoom the user chose, to remember it: a resize by the
     // border tells its last one, once the button is let go.
@@ -82,7 +83,8 @@ public:
     // centred, where the platform lets a program place its windows and the
     // place is still on a screen.
     void setRememberedPlace(std::optional<QPoint> place) { rememberedPlace_ = place; }
-    // Told where the user moved the window, at the end of each drag.
+    // Told where the user moved the window, at the end of each drag, and
+    // where a zoom put it.
     std::function<void(const QPoint& place)> onMovedByUser;
 
     // Right-click menu; the owner of the menu connects it.
@@ -141,6 +143,12 @@ private:
     // grows is placed anew where the compositor places the windows.
     void applySize();
     QSize zoomedSize() const;
+    // The opened device's size at the zoom: what must fit on the screen, the case closed or not.
+    QSize openedSize() const;
+    void moveWholeOnScreen(const lcd::Rect& window, std::span<const lcd::Rect> screens);
+    // What a resize by the border may grow to: what fits between the
+    // window's top-left and its screen's edges, and the screen; no less than it was.
+    int largestResizeZoomHere() const;
     // The room the screen gives a window; none without a screen, where only 100 % fits.
     QSize screenRoom() const;
     // The band along the right and the bottom edge that resizes the window,

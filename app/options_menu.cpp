@@ -43,7 +43,7 @@ OptionsMenu::OptionsMenu(Form1& form, const frontend::InputBindings& bindings, Q
         zoomSteps_->addAction(a);
     }
     zoom_->addSeparator();
-    zoom_->addAction(QStringLiteral("Fit the screen"), [this] { form_.setZoom(form_.largestZoom()); })
+    zoom_->addAction(QStringLiteral("Fit the screen"), [this] { form_.setZoom(form_.largestResizeZoom()); })
         ->setObjectName("Fit");
 
     // The keys are the window's own: shown beside the item, never taken twice.

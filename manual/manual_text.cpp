@@ -39,8 +39,8 @@ device after a reset, and the clock reads 12:00.</p>
 <p class="caption">The opened device with every segment lit.</p>
 <p>Drag the device by its case or by its screens to move it around the desktop. Drag its
 right or bottom edge, or its bottom-right corner, to make it larger or smaller: the device
-keeps its shape, at any size from 100 % to what fits the screen, and the size is remembered
-as the zoom is.</p>
+keeps its shape, at any size from 100 % to what fits between its top-left corner and the
+screen's edges, and the size is remembered as the zoom is.</p>
 
 <h2>The controls</h2>
 <table class="keys" cellspacing="0" cellpadding="4">

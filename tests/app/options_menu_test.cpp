@@ -115,8 +115,6 @@ TEST(OptionsMenu, ItemsShowTheStateWhenTheMenuOpensAndPauseOnlyInAGame) {
     EXPECT_FALSE(o.item("Pause").isEnabled()) << "only a running game pauses";
     EXPECT_EQ(o.item("Mute").text(), "Mute\tM");
     EXPECT_EQ(o.item("Pause").text(), "Pause\tP, Pause");
-    o.submenu("Zoom").findChild<QAction*>("Fit")->trigger();
-    EXPECT_EQ(o.form->zoom(), largest);
 
     QTest::mouseClick(o.form.get(), Qt::LeftButton, {}, centreOf(lcd::Item::Im_Front));
     QTest::mouseClick(o.form.get(), Qt::LeftButton, {}, centreOf(lcd::Item::Puls_GameB));
@@ -128,6 +126,9 @@ TEST(OptionsMenu, ItemsShowTheStateWhenTheMenuOpensAndPauseOnlyInAGame) {
     o.open();
     EXPECT_TRUE(o.item("Pause").isChecked());
     EXPECT_EQ(o.kept("Pause", "Paused"), "none") << "a pause is play, not a setting";
+
+    o.submenu("Zoom").findChild<QAction*>("Fit")->trigger();
+    EXPECT_EQ(o.form->zoom(), 104) << "as large as the screen holds, not its largest step (" << largest << " %)";
 }
 
 TEST(OptionsMenu, AZoomBetweenStepsChecksNoStep) {
