@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "app/keys_text.h"
 #include "app/text_window.h"
+#include "app/window_places.h"
 #include "drivers/key_names.h"
 #include "frontend/zoom.h"
 
@@ -121,7 +122,10 @@ void OptionsMenu::refresh() {
 }
 
 void OptionsMenu::showKeys() {
-    if (!keys_) keys_ = new TextWindow(QStringLiteral("Keys"), keysText(bindings_, settingsPath_));
+    if (!keys_) {
+        keys_ = new TextWindow(QStringLiteral("Keys"), keysText(bindings_, settingsPath_));
+        besideDevice(*keys_, form_);
+    }
     keys_->show();
     keys_->raise();
     keys_->activateWindow();

@@ -21,11 +21,10 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Hidden whether closed or hidden by a program's own call; a window
-        // minimised keeps its place in the window manager's order.
-        auto* window = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Hide && device_ && device_->isVisible() && window->isActiveWindow() &&
-            !window->isMinimized())
+        // Told before the window goes, while it still has the keyboard; our
+        // windows never refuse to close.
+        if (event->type() == QEvent::Close && device_ && device_->isVisible() &&
+            static_cast<QWidget*>(watched)->isActiveWindow())
             device_->activateWindow();
         return false;
     }

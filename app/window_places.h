@@ -30,5 +30,10 @@ void placeOver(QWidget& window, const QWidget& over);
 // Closed while it has the keyboard, `window` hands it to `device`, if that is
 // shown: a desktop without a window manager would hand it to no window.
 void keyboardBackOnClose(QWidget& window, QWidget& device);
+// A new window of our own beside the device: both of the above.
+inline void besideDevice(QWidget& window, QWidget& device) {
+    placeOver(window, device);
+    keyboardBackOnClose(window, device);
+}
 
 }  // namespace app

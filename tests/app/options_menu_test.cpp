@@ -149,6 +149,7 @@ TEST(OptionsMenu, KeysShowsTheBindingsAndWhereToChangeThem) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == "Keys") keys = qobject_cast<QPlainTextEdit*>(w);
     ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->frameGeometry().topLeft(), QPoint(0, 160)) << "over the device, wholly on the screen";
     const QString text = keys->toPlainText();
     EXPECT_TRUE(text.contains(QRegularExpression("\\n  Pause +P, Pause +pad: start\\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("\\n  Mute +M\\n"))) << text.toStdString();
