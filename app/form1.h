@@ -62,6 +62,9 @@ public:
     // the largest step that fits, as it has always been.
     void setZoom(int percent);
     int zoom() const { return zoom_; }
+    // One step of frontend::kZoomSteps larger (+1) or smaller (-1), as
+    // Ctrl+Plus and Ctrl+Minus; none in full screen.
+    void stepZoom(int direction);
     // The largest of frontend::kZoomSteps that fits the screen: the keys' and the menu's.
     int largestZoom() const;
     // The largest whole percent that fits the screen: Fit the screen's.
@@ -161,7 +164,6 @@ private:
     void endResize();
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the view's own keys, once per press.
     bool viewKey(const QKeyEvent* event);
-    void stepZoom(int direction);
     // The pictures of the next zoom step drawn while the window is idle, so
     // that the step shows at once.
     void drawNextStepAhead();

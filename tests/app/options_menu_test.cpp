@@ -131,6 +131,33 @@ TEST(OptionsMenu, ItemsShowTheStateWhenTheMenuOpensAndPauseOnlyInAGame) {
     EXPECT_EQ(o.form->zoom(), 104) << "as large as the screen holds, not its largest step (" << largest << " %)";
 }
 
+TEST(OptionsMenu, TheZoomSubmenuShowsTheZoomKeysAndStepsAsTheyDo) {
+    Options o;
+    QMenu& zoom = o.submenu("Zoom");
+    QAction& in = *zoom.findChild<QAction*>("ZoomIn");
+    QAction& out = *zoom.findChild<QAction*>("ZoomOut");
+    EXPECT_EQ(in.text(), "Zoom in\tCtrl++");
+    EXPECT_EQ(out.text(), "Zoom out\tCtrl+-");
+    EXPECT_EQ(o.step(zoom, 100).text(), "100 %\tCtrl+0");
+    o.open();
+    EXPECT_FALSE(in.isEnabled()) << "no larger step fits the test screen";
+    EXPECT_FALSE(out.isEnabled()) << "none is smaller than 100 %";
+    o.form->setZoom(103);
+    o.open();
+    ASSERT_TRUE(out.isEnabled());
+    out.trigger();
+    EXPECT_EQ(o.form->zoom(), 100);
+}
+
+TEST(OptionsMenu, AlwaysOnTopWhereTheDesktopKeepsNoneAboveIsGreyedAndSaysWhy) {
+    Options o;
+    o.options.alwaysOnTopUnavailable("not here");
+    o.open();
+    EXPECT_FALSE(o.item("AlwaysOnTop").isEnabled());
+    EXPECT_EQ(o.item("AlwaysOnTop").toolTip(), "not here");
+    EXPECT_TRUE(o.options.menu().toolTipsVisible());
+}
+
 TEST(OptionsMenu, AZoomBetweenStepsChecksNoStep) {
     Options o;
     o.form->setZoom(103);  // as a resize by the border leaves it; the test screen holds 104 %
