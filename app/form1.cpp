@@ -90,6 +90,7 @@ void Form1::centreOnScreen() {
         if (frontend::reachable(there, screens)) moveWholeOnScreen(there, screens);
     }
     show();
+    repaintOnEachWindowState(*this);
     raise();
     activateWindow();
     drawNextStepAhead();
@@ -505,10 +506,6 @@ bool Form1::event(QEvent* e) {
         }
         return true;
     }
-    // A Wayland compositor shows a window's new state (full screen left) only
-    // with a frame committed after it: an idle device would not paint one
-    // for seconds, and the desktop stays black meanwhile.
-    if (e->type() == QEvent::WindowStateChange) update();
     return QWidget::event(e);
 }
 

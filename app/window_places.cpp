@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "frontend/window_place.h"
 
@@ -33,6 +34,19 @@ private:
     QPointer<QWidget> device_;
 };
 
+class RepaintOnState final : public QObject {
+public:
+    explicit RepaintOnState(QWidget& widget) : QObject(&widget), widget_(widget) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) widget_.update();
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+};
+
 }  // namespace
 
 bool programPlacesWindows() { return !onWayland(); }
@@ -54,5 +68,12 @@ void placeOver(QWidget& window, const QWidget& over) {
 }
 
 void keyboardBackOnClose(QWidget& window, QWidget& device) { new KeyboardBack(window, device); }
+
+void repaintOnEachWindowState(QWidget& widget) {
+    // Both the widget's own change and the one the platform reports.
+    auto* repaint = new RepaintOnState(widget);
+    widget.installEventFilter(repaint);
+    if (QWindow* window = widget.windowHandle()) window->installEventFilter(repaint);
+}
 
 }  // namespace app

@@ -30,6 +30,11 @@ void placeOver(QWidget& window, const QWidget& over);
 // Closed while it has the keyboard, `window` hands it to `device`, if that is
 // shown: a desktop without a window manager would hand it to no window.
 void keyboardBackOnClose(QWidget& window, QWidget& device);
+// A Wayland compositor shows a window's new state (full screen left) only with
+// a frame committed after it has acknowledged the state, which it tells the
+// window itself, not the widget: `widget`, shown, paints one then, where an
+// idle device would paint none for seconds while the desktop stays black.
+void repaintOnEachWindowState(QWidget& widget);
 // A new window of our own beside the device: both of the above.
 inline void besideDevice(QWidget& window, QWidget& device) {
     placeOver(window, device);
