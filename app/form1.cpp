@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "app/window_places.h"
 #include "frontend/window_place.h"
@@ -83,12 +82,9 @@ void Form1::centreOnScreen() {
     driver_.dispatch([this, g] { logic_.Puls_PlayClick(toModel(g.width()), toModel(g.height())); });
     // The screen's own origin, for a second monitor that does not start at 0, 0.
     if (g.topLeft() != QPoint(0, 0)) moveWindow(left_ + g.left(), top_ + g.top());
-    // A remembered place still on a screen is pulled wholly onto it, the opened device's size taken.
-    if (rememberedPlace_ && programPlacesWindows()) {
-        const std::vector<lcd::Rect> screens = freeAreas();
-        const lcd::Rect there{rememberedPlace_->x(), rememberedPlace_->y(), openedSize().width(), openedSize().height()};
-        if (frontend::reachable(there, screens)) moveWholeOnScreen(there, screens);
-    }
+    // A remembered place still on a screen is pulled wholly onto it.
+    if (rememberedPlace_ && programPlacesWindows() && frontend::reachable(openedAt(*rememberedPlace_), freeAreas()))
+        moveWholeOnScreen(*rememberedPlace_);
     show();
     repaintOnEachWindowState(*this);
     raise();
@@ -100,10 +96,12 @@ void Form1::setClientWidth(int) { applySize(); }
 
 QSize Form1::zoomedSize() const { return QSize(toScreen(logic_.clientWidth()), toScreen(lcd::kHeight)); }
 
-QSize Form1::openedSize() const { return QSize(toScreen(lcd::kOpenedWidth), toScreen(lcd::kHeight)); }
+lcd::Rect Form1::openedAt(const QPoint& topLeft) const {
+    return {topLeft.x(), topLeft.y(), toScreen(lcd::kOpenedWidth), toScreen(lcd::kHeight)};
+}
 
-void Form1::moveWholeOnScreen(const lcd::Rect& window, std::span<const lcd::Rect> screens) {
-    const lcd::Rect placed = frontend::wholeOnScreen(window, screens);
+void Form1::moveWholeOnScreen(const QPoint& topLeft) {
+    const lcd::Rect placed = frontend::wholeOnScreen(openedAt(topLeft), freeAreas());
     moveWindow(placed.left, placed.top);
 }
 
@@ -169,9 +167,8 @@ int Form1::largestResizeZoom() const {
 int Form1::largestResizeZoomHere() const {
     // Only where the program knows its window's place.
     if (!programPlacesWindows()) return largestResizeZoom();
-    const lcd::Rect window{left_, top_, openedSize().width(), openedSize().height()};
-    const int fromHere = frontend::largestPercentInPlace(lcd::kOpenedWidth, lcd::kHeight, window, zoomBeforeResize_, freeAreas());
-    return std::min(largestResizeZoom(), fromHere);
+    return std::min(largestResizeZoom(), frontend::largestPercentInPlace(lcd::kOpenedWidth, lcd::kHeight,
+                                                                         openedAt({left_, top_}), zoomBeforeResize_, freeAreas()));
 }
 
 void Form1::setZoom(int percent) {
@@ -189,11 +186,8 @@ void Form1::setZoom(int percent) {
     if (!fullScreen_) {
         applySize();
         if (isVisible() && programPlacesWindows()) {
-            // Then moved wholly onto its screen, room kept for the case to open;
-            // the next start shows it where it is now.
-            const QSize opened = openedSize();
-            moveWholeOnScreen({centre.x() - width() / 2, centre.y() - height() / 2, opened.width(), opened.height()},
-                              freeAreas());
+            // Then wholly onto its screen; the next start shows it where it is now.
+            moveWholeOnScreen(centre - QPoint(width() / 2, height() / 2));
             if (onMovedByUser) onMovedByUser(QPoint(left_, top_));
         }
         update();

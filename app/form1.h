@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 
 #include "device/device_window.h"
 #include "drivers/key_names.h"
@@ -146,9 +145,10 @@ private:
     // grows is placed anew where the compositor places the windows.
     void applySize();
     QSize zoomedSize() const;
-    // The opened device's size at the zoom: what must fit on the screen, the case closed or not.
-    QSize openedSize() const;
-    void moveWholeOnScreen(const lcd::Rect& window, std::span<const lcd::Rect> screens);
+    // The opened device at the zoom, at `topLeft`: what must fit on the
+    // screen, the case closed or not, for it opens to the right.
+    lcd::Rect openedAt(const QPoint& topLeft) const;
+    void moveWholeOnScreen(const QPoint& topLeft);
     // What a resize by the border may grow to: what fits between the
     // window's top-left and its screen's edges, and the screen; no less than it was.
     int largestResizeZoomHere() const;
