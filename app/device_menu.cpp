@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/text_window.h"
+#include "app/window_places.h"
 #include "drivers/opener.h"
 #include "frontend/window_texts.h"
 
@@ -25,6 +26,7 @@ DeviceMenu::DeviceMenu(QWidget& deviceWindow, QWidget& aboutForm, drivers::Opene
     PM_8Exit = command("PM_8Exit", frontend::kMenuExit, Qt::Key_Escape, &DeviceMenu::PM_8ExitClick);
     // The default item is drawn bold.
     PM_Menu->setDefaultAction(PM_1About);
+    keyboardBackOnClose(aboutForm_, deviceWindow_);
     // Releases wherever they go (the open menu has the keyboard too), the
     // device window's loss of the keyboard, and the shortcuts themselves.
     QCoreApplication::instance()->installEventFilter(this);
@@ -96,7 +98,10 @@ void DeviceMenu::view(const std::string& gamePath) {
     const auto path = drivers::openDocument(opener_, gamePath);
     if (!path) return;
     QPointer<TextWindow>& window = textWindows_[*path];
-    if (!window) window = new TextWindow(*path);
+    if (!window) {
+        window = new TextWindow(*path);
+        besideDevice(*window, deviceWindow_);
+    }
     window->show();
     window->raise();
     window->activateWindow();

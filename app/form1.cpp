@@ -15,27 +15,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
+#include "app/window_places.h"
 #include "frontend/window_place.h"
 #include "frontend/zoom.h"
 #include "view/screen_painter.h"
 
 namespace app {
 namespace {
-
-// A Wayland client cannot place its windows; the compositor does.
-bool programPlacesWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
-// Whether enough of a window at `place` lies on a screen to be seen and dragged.
-bool reachableOnScreens(const QRect& place) {
-    std::vector<lcd::Rect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect a = screen->availableGeometry();
-        screens.push_back({a.x(), a.y(), a.width(), a.height()});
-    }
-    return frontend::reachable({place.x(), place.y(), place.width(), place.height()}, screens);
-}
 
 std::optional<game::MouseButton> toButton(Qt::MouseButton b) {
     switch (b) {
@@ -95,9 +82,11 @@ void Form1::centreOnScreen() {
     driver_.dispatch([this, g] { logic_.Puls_PlayClick(toModel(g.width()), toModel(g.height())); });
     // The screen's own origin, for a second monitor that does not start at 0, 0.
     if (g.topLeft() != QPoint(0, 0)) moveWindow(left_ + g.left(), top_ + g.top());
-    if (rememberedPlace_ && programPlacesWindows() && reachableOnScreens(QRect(*rememberedPlace_, size())))
-        moveWindow(rememberedPlace_->x(), rememberedPlace_->y());
+    // A remembered place still on a screen is pulled wholly onto it.
+    if (rememberedPlace_ && programPlacesWindows() && frontend::reachable(openedAt(*rememberedPlace_), freeAreas()))
+        moveWholeOnScreen(*rememberedPlace_);
     show();
+    repaintOnEachWindowState(*this);
     raise();
     activateWindow();
     drawNextStepAhead();
@@ -106,6 +95,15 @@ void Form1::centreOnScreen() {
 void Form1::setClientWidth(int) { applySize(); }
 
 QSize Form1::zoomedSize() const { return QSize(toScreen(logic_.clientWidth()), toScreen(lcd::kHeight)); }
+
+lcd::Rect Form1::openedAt(const QPoint& topLeft) const {
+    return {topLeft.x(), topLeft.y(), toScreen(lcd::kOpenedWidth), toScreen(lcd::kHeight)};
+}
+
+void Form1::moveWholeOnScreen(const QPoint& topLeft) {
+    const lcd::Rect placed = frontend::wholeOnScreen(openedAt(topLeft), freeAreas());
+    moveWindow(placed.left, placed.top);
+}
 
 void Form1::applySize() {
     if (fullScreen_) return update();
@@ -166,6 +164,13 @@ int Form1::largestResizeZoom() const {
     return frontend::largestFittingPercent(lcd::kOpenedWidth, lcd::kHeight, room.width(), room.height());
 }
 
+int Form1::largestResizeZoomHere() const {
+    // Only where the program knows its window's place.
+    if (!programPlacesWindows()) return largestResizeZoom();
+    return std::min(largestResizeZoom(), frontend::largestPercentInPlace(lcd::kOpenedWidth, lcd::kHeight,
+                                                                         openedAt({left_, top_}), zoomBeforeResize_, freeAreas()));
+}
+
 void Form1::setZoom(int percent) {
     // Past what the screen holds (a zoom kept from a larger screen): the
     // largest step that fits, as always; a step fits exactly when it is no
@@ -180,7 +185,11 @@ void Form1::setZoom(int percent) {
     if (!isVisible()) pictures_.drawAhead(viewGeometry().scale);
     if (!fullScreen_) {
         applySize();
-        if (isVisible() && programPlacesWindows()) moveWindow(centre.x() - width() / 2, centre.y() - height() / 2);
+        if (isVisible() && programPlacesWindows()) {
+            // Then wholly onto its screen; the next start shows it where it is now.
+            moveWholeOnScreen(centre - QPoint(width() / 2, height() / 2));
+            if (onMovedByUser) onMovedByUser(QPoint(left_, top_));
+        }
         update();
     }
     if (onZoomChanged) onZoomChanged(zoom_);
@@ -341,7 +350,7 @@ void Form1::followResize(const QPointF& logical) {
     const double ratio = resizing_ == kCorner ? std::max(byWidth, byHeight)
                          : resizing_ == Qt::RightEdge ? byWidth
                                                        : byHeight;
-    const int percent = std::clamp(static_cast<int>(std::lround(ratio)), frontend::kNoZoom, largestResizeZoom());
+    const int percent = std::clamp(static_cast<int>(std::lround(ratio)), frontend::kNoZoom, largestResizeZoomHere());
     if (percent == zoom_) return;
     zoom_ = percent;
     // Only the size changes: the top-left stays where the user holds it,
@@ -491,10 +500,6 @@ bool Form1::event(QEvent* e) {
         }
         return true;
     }
-    // A Wayland compositor shows a window's new state (full screen left) only
-    // with a frame committed after it: an idle device would not paint one
-    // for seconds, and the desktop stays black meanwhile.
-    if (e->type() == QEvent::WindowStateChange) update();
     return QWidget::event(e);
 }
 

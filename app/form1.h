@@ -61,9 +61,12 @@ public:
     // the largest step that fits, as it has always been.
     void setZoom(int percent);
     int zoom() const { return zoom_; }
+    // One step of frontend::kZoomSteps larger (+1) or smaller (-1), as
+    // Ctrl+Plus and Ctrl+Minus; none in full screen.
+    void stepZoom(int direction);
     // The largest of frontend::kZoomSteps that fits the screen: the keys' and the menu's.
     int largestZoom() const;
-    // The largest whole percent that fits the screen: a resize's.
+    // The largest whole percent that fits the screen: Fit the screen's.
     int largestResizeZoom() const;
     // Told of each zoom the user chose, to remember it: a resize by the
     // border tells its last one, once the button is let go.
@@ -82,7 +85,8 @@ public:
     // centred, where the platform lets a program place its windows and the
     // place is still on a screen.
     void setRememberedPlace(std::optional<QPoint> place) { rememberedPlace_ = place; }
-    // Told where the user moved the window, at the end of each drag.
+    // Told where the user moved the window, at the end of each drag, and
+    // where a zoom put it.
     std::function<void(const QPoint& place)> onMovedByUser;
 
     // Right-click menu; the owner of the menu connects it.
@@ -141,6 +145,13 @@ private:
     // grows is placed anew where the compositor places the windows.
     void applySize();
     QSize zoomedSize() const;
+    // The opened device at the zoom, at `topLeft`: what must fit on the
+    // screen, the case closed or not, for it opens to the right.
+    lcd::Rect openedAt(const QPoint& topLeft) const;
+    void moveWholeOnScreen(const QPoint& topLeft);
+    // What a resize by the border may grow to: what fits between the
+    // window's top-left and its screen's edges, and the screen; no less than it was.
+    int largestResizeZoomHere() const;
     // The room the screen gives a window; none without a screen, where only 100 % fits.
     QSize screenRoom() const;
     // The band along the right and the bottom edge that resizes the window,
@@ -153,7 +164,6 @@ private:
     void endResize();
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the view's own keys, once per press.
     bool viewKey(const QKeyEvent* event);
-    void stepZoom(int direction);
     // The pictures of the next zoom step drawn while the window is idle, so
     // that the step shows at once.
     void drawNextStepAhead();

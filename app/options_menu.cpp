@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 
 #include "app/form1.h"
 #include "app/keys_text.h"
 #include "app/text_window.h"
+#include "app/window_places.h"
 #include "drivers/key_names.h"
 #include "frontend/window_texts.h"
 #include "frontend/zoom.h"
@@ -28,6 +30,8 @@ QString keysOf(const frontend::InputBindings& bindings, std::string_view deviceK
 
 std::string flag(bool on) { return on ? "true" : "false"; }
 
+QString keyText(QKeyCombination key) { return QKeySequence(key).toString(QKeySequence::NativeText); }
+
 }  // namespace
 
 OptionsMenu::OptionsMenu(Form1& form, const frontend::InputBindings& bindings, QString settingsPath, Keep keep)
@@ -37,15 +41,23 @@ OptionsMenu::OptionsMenu(Form1& form, const frontend::InputBindings& bindings, Q
 
     zoom_ = menu_->addMenu(QStringLiteral("Zoom"));
     zoom_->setObjectName("Zoom");
+    // The zoom keys beside what they do, as the other items show theirs.
+    zoomIn_ = zoom_->addAction(QStringLiteral("Zoom in\t") + keyText(Qt::CTRL | Qt::Key_Plus), [this] { form_.stepZoom(+1); });
+    zoomIn_->setObjectName("ZoomIn");
+    zoomOut_ = zoom_->addAction(QStringLiteral("Zoom out\t") + keyText(Qt::CTRL | Qt::Key_Minus), [this] { form_.stepZoom(-1); });
+    zoomOut_->setObjectName("ZoomOut");
+    zoom_->addSeparator();
     zoomSteps_ = new QActionGroup(this);
     for (int step : frontend::kZoomSteps) {
-        QAction* a = zoom_->addAction(percent(step), [this, step] { form_.setZoom(step); });
+        const QString text = step == frontend::kNoZoom ? percent(step) + QStringLiteral("\t") + keyText(Qt::CTRL | Qt::Key_0)
+                                                       : percent(step);
+        QAction* a = zoom_->addAction(text, [this, step] { form_.setZoom(step); });
         a->setCheckable(true);
         a->setData(step);
         zoomSteps_->addAction(a);
     }
     zoom_->addSeparator();
-    zoom_->addAction(QStringLiteral("Fit the screen"), [this] { form_.setZoom(form_.largestZoom()); })
+    zoom_->addAction(QStringLiteral("Fit the screen"), [this] { form_.setZoom(form_.largestResizeZoom()); })
         ->setObjectName("Fit");
 
     // The keys are the window's own: shown beside the item, never taken twice.
@@ -112,6 +124,9 @@ void OptionsMenu::refresh() {
         a->setChecked(a->data().toInt() == form_.zoom());
         a->setEnabled(a->data().toInt() <= largest);
     }
+    const int zoom = form_.zoom();
+    zoomIn_->setEnabled(!form_.fullScreen() && frontend::zoomStep(zoom, +1, largest) != zoom);
+    zoomOut_->setEnabled(!form_.fullScreen() && frontend::zoomStep(zoom, -1, largest) != zoom);
     const device::DeviceWindow& device = form_.deviceWindow();
     fullScreen_->setChecked(form_.fullScreen());
     fullScreen_->setEnabled(form_.isVisible());
@@ -125,8 +140,18 @@ void OptionsMenu::refresh() {
     onTop_->setChecked(form_.alwaysOnTop());
 }
 
+void OptionsMenu::alwaysOnTopUnavailable(const QString& why) {
+    onTop_->setEnabled(false);
+    onTop_->setToolTip(why);
+    // Only the items given a tip of their own show one.
+    menu_->setToolTipsVisible(true);
+}
+
 void OptionsMenu::showKeys() {
-    if (!keys_) keys_ = new TextWindow(QStringLiteral("Keys"), keysText(bindings_, settingsPath_));
+    if (!keys_) {
+        keys_ = new TextWindow(QStringLiteral("Keys"), keysText(bindings_, settingsPath_));
+        besideDevice(*keys_, form_);
+    }
     keys_->show();
     keys_->raise();
     keys_->activateWindow();

@@ -35,6 +35,9 @@ public:
     ~OptionsMenu() override;
 
     QMenu& menu() { return *menu_; }
+    // Where the desktop keeps no window above the others at a program's
+    // asking: Always on top cannot be chosen, and says why.
+    void alwaysOnTopUnavailable(const QString& why);
 
     // The volumes offered, loudest first.
     static constexpr int kVolumes[] = {100, 75, 50, 25, 0};
@@ -54,6 +57,8 @@ private:
     std::unique_ptr<QMenu> menu_;
     QMenu* zoom_ = nullptr;
     QMenu* volume_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
     QActionGroup* zoomSteps_ = nullptr;
     QActionGroup* volumes_ = nullptr;
     QAction* fullScreen_ = nullptr;

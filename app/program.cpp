@@ -23,6 +23,7 @@
 #include "app/screenshot.h"
 #include "app/splash_form.h"
 #include "app/window_keys.h"
+#include "app/window_places.h"
 #include "art/item_pictures.h"
 #include "drivers/display_platform.h"
 #include "drivers/gamepad.h"
@@ -158,6 +159,7 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
                             [&options](const frontend::Setting& setting, const std::string& value) {
                                 options.write(setting, value);
                             });
+    if (!programKeepsWindowsOnTop()) optionsMenu.alwaysOnTopUnavailable(QString::fromUtf8(kNoOnTopHere));
     menu.addOptions(optionsMenu.menu());
     form1.onContextMenu = [&menu](const QPoint& globalPos) { menu.popup(globalPos); };
     // In full screen, Esc leaves it first, as in every full-screen program.

@@ -104,14 +104,14 @@ bool SettingsFile::namesUnknown(std::size_t& more) const {
 }
 
 void SettingsFile::badEntry(std::string_view group, std::string_view name, const std::string& why) const {
-    if (!isKnownEntry(group, name) && !namesUnknown(moreEntries_)) return;
+    // An entry of a binding group that names no device key: the terminal says it as the note does.
+    if (!isKnownEntry(group, name)) return unknownEntry(group, name);
     const std::string entry(name);
     const std::string where = entry + " in [" + std::string(group) + "]";
     // The bindings' reasons start with the device key's name, which the note has said already.
     const std::string reason = why.starts_with(entry + ": ") ? why.substr(entry.size() + 2) : why;
     tell("settings: " + path_.string() + ": " + std::string(group) + "/" + entry + ": " + why + ": its default is used",
-         fileName() + ": " +
-             (isKnownEntry(group, name) ? where + " is not used (" + reason + "): its default stays" : "unknown entry " + where));
+         fileName() + ": " + where + " is not used (" + reason + "): its default stays");
 }
 
 void SettingsFile::unknownGroup(std::string_view group) const {

@@ -53,8 +53,8 @@ a reset, and the clock reads 12:00.</p>
 [desktop]
 <p>Drag the device by its case or by its screens to move it around the desktop. Drag its
 right or bottom edge, or its bottom-right corner, to make it larger or smaller: the device
-keeps its shape, at any size from 100 % to what fits the screen, and the size is remembered
-as the zoom is.</p>
+keeps its shape, at any size from 100 % to what fits between its top-left corner and the
+screen's edges, and the size is remembered as the zoom is.</p>
 [end]
 [browser]
 <p>The device is as large as the page lets it be: make the browser's window larger, or

@@ -156,6 +156,27 @@ TEST(DeviceMenu, WhereNoProgramOpensTextTheSideFileIsShownInAWindowOfOursOneEach
     EXPECT_EQ(shown().size(), 1u);
 }
 
+TEST(DeviceMenu, OurWindowsOpenOverTheDeviceAndEscInThemGivesTheDeviceTheKeyboardBack) {
+    Program p;
+    p.opener.openFails = true;
+    p.dir.write("readme.txt", "text");
+    p.form->moveTo(200, 100);
+    p.key(Qt::Key_F2);
+    QWidget* readme = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "TextWindow" && w->isVisible()) readme = w;
+    ASSERT_TRUE(readme && QTest::qWaitForWindowActive(readme));
+    // Centred over the closed case at 200, 100 (386 x 416).
+    EXPECT_EQ(readme->frameGeometry().topLeft(), QPoint(73, 68));
+    QTest::keyClick(readme, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p.form.get())) << "after the readme";
+
+    p.key(Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.about.get()));
+    QTest::keyClick(p.about.get(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p.form.get())) << "after the author window";
+}
+
 TEST(DeviceMenu, AHeldShortcutKeyRunsItsCommandOnce) {
     Program p;
     p.dir.write("Manual.EXE", "#!/bin/sh\n", true);

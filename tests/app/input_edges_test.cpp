@@ -88,7 +88,7 @@ TEST(InputEdges, ASettingsFileBindsKeysAndButtonsByTheirNamesAndNamesEachBadOne)
     const std::string prefix = "settings: " + file.string() + ": ";
     EXPECT_EQ(messages, (std::vector<std::string>{
                             prefix + "Keys/GameA: GameA: not a key: Ctrl+X: its default is used",
-                            prefix + "Keys/Jump: no such key: Jump: its default is used",
+                            prefix + "unknown entry Jump in [Keys]",
                             prefix + "Pad/GameA: GameA: not a pad button: trigger: its default is used",
                         }));
 }

@@ -118,8 +118,6 @@ TEST(OptionsMenu, ItemsShowTheStateWhenTheMenuOpensAndPauseOnlyInAGame) {
     EXPECT_FALSE(o.item("Pause").isEnabled()) << "only a running game pauses";
     EXPECT_EQ(o.item("Mute").text(), "Mute\tM");
     EXPECT_EQ(o.item("Pause").text(), "Pause\tP, Pause");
-    o.submenu("Zoom").findChild<QAction*>("Fit")->trigger();
-    EXPECT_EQ(o.form->zoom(), largest);
 
     QTest::mouseClick(o.form.get(), Qt::LeftButton, {}, centreOf(lcd::Item::Im_Front));
     QTest::mouseClick(o.form.get(), Qt::LeftButton, {}, centreOf(lcd::Item::Puls_GameB));
@@ -131,6 +129,36 @@ TEST(OptionsMenu, ItemsShowTheStateWhenTheMenuOpensAndPauseOnlyInAGame) {
     o.open();
     EXPECT_TRUE(o.item("Pause").isChecked());
     EXPECT_EQ(o.kept("Pause", "Paused"), "none") << "a pause is play, not a setting";
+
+    o.submenu("Zoom").findChild<QAction*>("Fit")->trigger();
+    EXPECT_EQ(o.form->zoom(), 104) << "as large as the screen holds, not its largest step (" << largest << " %)";
+}
+
+TEST(OptionsMenu, TheZoomSubmenuShowsTheZoomKeysAndStepsAsTheyDo) {
+    Options o;
+    QMenu& zoom = o.submenu("Zoom");
+    QAction& in = *zoom.findChild<QAction*>("ZoomIn");
+    QAction& out = *zoom.findChild<QAction*>("ZoomOut");
+    EXPECT_EQ(in.text(), "Zoom in\tCtrl++");
+    EXPECT_EQ(out.text(), "Zoom out\tCtrl+-");
+    EXPECT_EQ(o.step(zoom, 100).text(), "100 %\tCtrl+0");
+    o.open();
+    EXPECT_FALSE(in.isEnabled()) << "no larger step fits the test screen";
+    EXPECT_FALSE(out.isEnabled()) << "none is smaller than 100 %";
+    o.form->setZoom(103);
+    o.open();
+    ASSERT_TRUE(out.isEnabled());
+    out.trigger();
+    EXPECT_EQ(o.form->zoom(), 100);
+}
+
+TEST(OptionsMenu, AlwaysOnTopWhereTheDesktopKeepsNoneAboveIsGreyedAndSaysWhy) {
+    Options o;
+    o.options.alwaysOnTopUnavailable("not here");
+    o.open();
+    EXPECT_FALSE(o.item("AlwaysOnTop").isEnabled());
+    EXPECT_EQ(o.item("AlwaysOnTop").toolTip(), "not here");
+    EXPECT_TRUE(o.options.menu().toolTipsVisible());
 }
 
 TEST(OptionsMenu, AZoomBetweenStepsChecksNoStep) {
@@ -151,6 +179,7 @@ TEST(OptionsMenu, KeysShowsTheBindingsAndWhereToChangeThem) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowTitle() == "Keys") keys = qobject_cast<QPlainTextEdit*>(w);
     ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->frameGeometry().topLeft(), QPoint(0, 160)) << "over the device, wholly on the screen";
     const QString text = keys->toPlainText();
     EXPECT_TRUE(text.contains(QRegularExpression("\\n  Pause +P, Pause +pad: start\\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("\\n  Mute +M\\n"))) << text.toStdString();

@@ -3,7 +3,8 @@
 # The real program on an X server with no window manager, the pointer away
 # from its windows: the splash takes the keyboard by itself, so Return presses
 # PLAY; F1 on the device shows the author window, which has no close box
-# there, and Esc closes it while the program runs on.
+# there, and Esc closes it while the program runs on, the device taking the
+# keyboard back.
 # Usage: bare_server_test.sh <runtime-dir>
 source "$(dirname "$0")/lib.sh"
 runtime=$1
@@ -35,4 +36,8 @@ e2e_key Escape
 e2e_wait_gone '^About the author\.\.\.$' || e2e_fail "Esc left the author window open"
 e2e_wait_exit 1 && e2e_fail "Esc on the author window ended the program (status $E2E_EXIT_STATUS)"
 xdotool search --onlyvisible --name '^Kestrune \(Vorlanth\) Simulator 1\.00' >/dev/null || e2e_fail "the device window went"
+# Nobody else hands the keyboard back: the device takes it, and its keys work on.
+focus_becomes "$form" 5 || e2e_fail "after Esc the keyboard is with $(xdotool getwindowfocus 2>/dev/null), not the device"
+e2e_key F1
+focus_becomes "$(e2e_wait_window '^About the author\.\.\.$')" 5 || e2e_fail "F1 after Esc did not show the author window"
 echo "bare server e2e: ok"

@@ -22,7 +22,7 @@ band() {
   convert "$E2E_TMP/shot.png" -crop "560x40+$((fx + 103))+$((fy + 8))" +repage "$1"
 }
 band "$E2E_TMP/noted.png"
-grep -q 'Keys/Jump: no such key: Jump' "$E2E_TMP/program.log" || e2e_fail "the terminal no longer hears of the entry"
+grep -q 'unknown entry Jump in \[Keys\]' "$E2E_TMP/program.log" || e2e_fail "the terminal no longer hears of the entry"
 e2e_click $((fx + 383)) $((fy + 20))
 band "$E2E_TMP/clear.png"
 changed=$(compare -metric AE "$E2E_TMP/noted.png" "$E2E_TMP/clear.png" null: 2>&1 | cut -d' ' -f1 || true)

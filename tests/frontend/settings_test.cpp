@@ -58,8 +58,9 @@ TEST(Settings, EntriesAreReadAndEachBadOneFallsBackWithAMessageNamingIt) {
     EXPECT_EQ(r.bindings.deviceKeyCode(button("x")), game::kVkOther);
     EXPECT_EQ(r.bindings.deviceKeyCode(button("a")), game::kVkGameA) << "a bad binding keeps the default";
     ASSERT_EQ(r.messages.size(), 5u);
-    for (const char* entry : {"Sound/Volume", "Keys/GameA", "Keys/Jump", "Keys/Reset", "Pad/GameA"})
+    for (const char* entry : {"Sound/Volume", "Keys/GameA", "Keys/Reset", "Pad/GameA"})
         EXPECT_EQ(r.naming(entry), 1) << entry;
+    EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), "settings: " + r.file.string() + ": unknown entry Jump in [Keys]"), 1);
     EXPECT_EQ(store_testing::readText(r.file), text) << "reading never writes";
 }
 
@@ -113,7 +114,10 @@ TEST(Settings, UnknownGroupsAndEntriesAndRefusedOnesAreNotedInPlainWordsOncePerE
     };
     EXPECT_EQ(r.notes, expected) << "[Pad] Reset names a device key: known, though no button is its default";
     EXPECT_EQ(r.messages.size(), r.notes.size()) << "the terminal hears each too";
-    EXPECT_EQ(r.naming("Keys/Jump"), 1) << "as before, by its group and name";
+    EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(),
+                         "settings: " + r.file.string() + ": unknown entry Jump in [Keys]"),
+              1)
+        << "the terminal in the note's words";
 }
 
 TEST(Settings, ThousandsOfUnknownEntriesAreNamedOnlyFirstAndThenCounted) {

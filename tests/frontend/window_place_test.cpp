@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/window_place.h"
 
+#include "frontend/view_geometry.h"
+#include "frontend/zoom.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,6 +30,64 @@ TEST(WindowPlace, AWindowIsReachableWhenACornerOfItLiesOnOneScreen) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(frontend::reachable(c.window, screens), c.reachable) << c.window.left << "," << c.window.top;
+}
+
+// Two screens side by side, the left one with a panel along its bottom, the
+// right one lower and smaller.
+const std::vector<lcd::Rect> kScreens{{0, 0, 1920, 1050}, {1920, 200, 1280, 800}};
+
+TEST(WindowPlace, AWindowIsPutWhollyOnTheScreenItCoversMostMovedTheLeast) {
+    struct Case {
+        const char* what;
+        lcd::Rect window;
+        frontend::Point expected;
+    };
+    const Case cases[] = {
+        {"wholly on the left screen already", {100, 100, 766, 416}, {100, 100}},
+        {"past the left edge and into the panel, 120 x 80 px showing", {-646, 970, 766, 416}, {0, 634}},
+        {"mostly on the right screen", {2900, 100, 766, 416}, {2434, 200}},
+        {"across both, more on the left", {1500, 300, 766, 416}, {1154, 300}},
+        {"on no screen: the nearest", {5000, 500, 766, 416}, {2434, 500}},
+        {"above everything: the nearest", {300, -2000, 766, 416}, {300, 0}},
+        {"larger than its screen: its top-left", {2000, 500, 1532, 832}, {1920, 200}},
+    };
+    for (const Case& c : cases) {
+        const lcd::Rect placed = frontend::wholeOnScreen(c.window, kScreens);
+        EXPECT_EQ(placed.left, c.expected.x) << c.what;
+        EXPECT_EQ(placed.top, c.expected.y) << c.what;
+        EXPECT_EQ(placed.width, c.window.width) << c.what;
+        EXPECT_EQ(placed.height, c.window.height) << c.what;
+    }
+    const lcd::Rect alone{-500, -500, 766, 416};
+    EXPECT_EQ(frontend::wholeOnScreen(alone, {}).left, -500) << "no screen known: left where it is";
+}
+
+TEST(WindowPlace, AWindowOpensCentredOverAnotherAndWhollyOnAScreen) {
+    const lcd::Rect over = frontend::centredOver(640, 480, {100, 100, 766, 416}, kScreens);
+    EXPECT_EQ(over.left, 163);
+    EXPECT_EQ(over.top, 68);
+    const lcd::Rect byTheEdge = frontend::centredOver(640, 480, {1500, 0, 766, 416}, kScreens);
+    EXPECT_EQ(byTheEdge.left, 1280) << "the device across both screens, more on the left";
+    EXPECT_EQ(byTheEdge.top, 0);
+}
+
+TEST(WindowPlace, AWindowGrowsByItsBorderNoFartherThanItsScreensEdges) {
+    struct Case {
+        const char* what;
+        lcd::Rect window;
+        int now, expected;
+    };
+    const Case cases[] = {
+        {"at the top-left: the screen's width", {0, 0, 766, 416}, 100, 250},
+        {"near the right edge", {1000, 0, 766, 416}, 100, 120},
+        {"near the panel", {0, 700, 766, 416}, 100, 100},
+        {"already past the edges: kept, never shrunk", {1000, 500, 1149, 624}, 150, 150},
+        {"on the right screen, measured from its own edges", {2000, 300, 766, 416}, 100, 156},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frontend::largestPercentInPlace(766, 416, c.window, c.now, kScreens), c.expected) << c.what;
+    const std::vector<lcd::Rect> huge{{0, 0, 100000, 100000}};
+    EXPECT_EQ(frontend::largestPercentInPlace(766, 416, {0, 0, 766, 416}, 100, huge), frontend::kMostZoom);
 }
 
 }  // namespace

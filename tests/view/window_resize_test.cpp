@@ -20,15 +20,21 @@ constexpr int kMost = 167;  // 1280 * 100 / 766 and no more
 
 struct Resizable : testing_support::OpenedDevice {
     std::vector<int> told;  // each zoom the window told of
-    Resizable() { form->onZoomChanged = [this](int percent) { told.push_back(percent); }; }
+    // At the screen's top-left, where it may grow to the most the screen holds.
+    Resizable() {
+        form->moveTo(0, 0);
+        form->onZoomChanged = [this](int percent) { told.push_back(percent); };
+    }
     // A drag with the left button from `from` through each point of `path`, in the window's pixels.
     void drag(QPoint from, std::initializer_list<QPoint> path) {
         QTest::mousePress(form.get(), Qt::LeftButton, {}, from);
         for (QPoint p : path) QTest::mouseMove(form.get(), p);
         QTest::mouseRelease(form.get(), Qt::LeftButton, {}, *(path.end() - 1));
     }
-    // The corner dragged to where the window is as wide as at `percent`.
+    // The corner dragged to where the window is as wide as at `percent`,
+    // from the screen's top-left (where a zoom key may have moved it from).
     void resizeTo(int percent) {
+        form->moveTo(0, 0);
         const QPoint corner(form->width() - 3, form->height() - 3);
         drag(corner, {QPoint(static_cast<int>(std::lround(766 * percent / 100.0)) - 3, 20)});
         ASSERT_EQ(form->zoom(), percent);
@@ -44,6 +50,7 @@ TEST(WindowResize, TheCornerAndEachEdgeFollowThePointerAtTheDevicesAspectTheTopL
         QPoint to;
         int zoom;
         QSize size;
+        QPoint place{0, 0};
     };
     const Case cases[] = {
         {"the corner", {763, 413}, {1046, 500}, 137, {1049, 570}},
@@ -53,10 +60,15 @@ TEST(WindowResize, TheCornerAndEachEdgeFollowThePointerAtTheDevicesAspectTheTopL
         {"the corner pushed in past 100 %", {763, 413}, {400, 200}, 100, {766, 416}},
         {"the corner pulled past the screen", {763, 413}, {3000, 3000}, kMost, {1279, 695}},
         {"the right edge pulled past the screen", {763, 200}, {2500, 200}, kMost, {1279, 695}},
+        // Grown no farther than the room between its top-left and the screen's edges.
+        {"the corner pulled past the screen from the middle", {763, 413}, {3000, 3000}, 127, {973, 528}, {300, 100}},
+        {"the right edge pulled past the screen low down", {763, 200}, {2500, 200}, 120, {919, 499}, {0, 300}},
+        {"the corner from too near the edge to grow", {763, 413}, {3000, 3000}, 100, {766, 416}, {1000, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Resizable d;
+        d.form->moveTo(c.place.x(), c.place.y());
         const QPoint place = d.form->pos();
         const int dragX = d.form->deviceWindow().dragX();
         d.drag(c.press, {(c.press + c.to) / 2, c.to});
@@ -133,4 +145,15 @@ TEST(WindowResize, AZoomBetweenStepsIsTakenAsItIsAndOneLargerThanTheScreenHoldsI
         EXPECT_EQ(rig.form->zoom(), c.zoom) << c.asked;
         EXPECT_EQ(rig.form->size(), c.closedCase) << c.asked;
     }
+}
+
+TEST(WindowResize, AWindowAlreadyPastTheScreensEdgeShrinksButGrowsNoMore) {
+    Resizable d;
+    d.form->setZoom(150);
+    d.form->moveTo(400, 0);  // 600, 0 at 150 %: 1149 wide, 469 px past the right edge
+    d.drag({1146, 621}, {{2000, 900}, {3000, 3000}});
+    EXPECT_EQ(d.form->zoom(), 150);
+    d.drag({1146, 621}, {{1046, 500}});
+    EXPECT_EQ(d.form->zoom(), 137);
+    EXPECT_EQ(d.form->pos(), QPoint(600, 0));
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "lcd/tables.h"
 #include "opened_device.h"
 
@@ -70,6 +72,58 @@ TEST(WindowZoom, TheDeviceKeepsItsCentre) {
     EXPECT_LE((d.form->geometry().center() - centre).manhattanLength(), 2);
     d.key(Qt::Key_0);
     EXPECT_LE((d.form->geometry().center() - centre).manhattanLength(), 2);
+}
+
+TEST(WindowZoom, AZoomKeepsTheDeviceWhollyOnTheScreenAndTheNextStartFindsItThere) {
+    struct Case {
+        const char* what;
+        int zoom;
+        QPoint place;  // in pixels, at the zoom
+        std::vector<Qt::Key> keys;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"grown twice by the right edge", 100, {1150, 300}, {Qt::Key_Plus, Qt::Key_Plus}, {388, 92}},
+        {"Ctrl+0 from 200 % by the right edge", 200, {1150, 300}, {Qt::Key_0}, {1154, 508}},
+        {"Ctrl+0 from 200 % partly below the screen", 200, {100, 1000}, {Qt::Key_0}, {483, 784}},
+        {"Ctrl+Minus from 200 % partly above and left", 200, {-600, -300}, {Qt::Key_Minus}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        Device d;
+        d.form->setZoom(c.zoom);
+        d.form->moveTo(c.place.x() * 100 / c.zoom, c.place.y() * 100 / c.zoom);
+        ASSERT_EQ(d.form->pos(), c.place) << c.what;
+        std::vector<QPoint> told;
+        d.form->onMovedByUser = [&](const QPoint& place) { told.push_back(place); };
+        for (Qt::Key key : c.keys) d.key(key);
+        EXPECT_EQ(d.form->pos(), c.expected) << c.what;
+        EXPECT_TRUE(QRect(0, 0, 1920, 1200).contains(d.form->geometry())) << c.what;
+        ASSERT_EQ(told.size(), c.keys.size()) << c.what;
+        EXPECT_EQ(told.back(), c.expected) << c.what << ": the place kept is where the window went";
+    }
+}
+
+TEST(WindowZoom, ARememberedPlaceIsPulledWhollyOntoTheScreenForTheOpenedDevice) {
+    struct Case {
+        const char* what;
+        QPoint remembered;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"whole on the screen", {100, 50}, {100, 50}},
+        {"past the right and the bottom edge", {800, 500}, {388, 368}},
+        {"the closed case whole, the opened device not", {1100, 0}, {388, 0}},
+        {"on no screen any more: centred", {3000, 0}, {194, 184}},
+    };
+    for (const Case& c : cases) {
+        testing_support::Form1Rig rig;
+        rig.form->setZoom(200);
+        rig.form->setRememberedPlace(c.remembered);
+        rig.form->centreOnScreen();
+        EXPECT_EQ(rig.form->pos(), c.expected) << c.what;
+        QTest::mouseClick(rig.form.get(), Qt::LeftButton, {}, QPoint(386, 416));  // the closed case opens
+        EXPECT_TRUE(QRect(0, 0, 1920, 1200).contains(rig.form->geometry())) << c.what;
+    }
 }
 
 TEST(WindowZoom, ClicksHitTheirItemsAndDragsMoveByTheMouseAt150And200) {
