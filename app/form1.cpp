@@ -195,6 +195,10 @@ void Form1::setZoom(int percent) {
     if (onZoomChanged) onZoomChanged(zoom_);
 }
 
+void Form1::drawShownScaleAhead() {
+    if (!isVisible()) pictures_.drawAhead(viewGeometry().scale);
+}
+
 void Form1::picturesDrawn() {
     update();
     drawNextStepAhead();

@@ -80,6 +80,9 @@ public:
     view::ViewGeometry viewGeometry() const;
     // The picture set has drawn a scale this window asked for.
     void picturesDrawn();
+    // Before the window shows (the splash up), has the scale it will show
+    // drawn: a screen of more pixels per point or a remembered zoom.
+    void drawShownScaleAhead();
 
     // Where the user last moved the window: PLAY shows it there instead of
     // centred, where the platform lets a program place its windows and the

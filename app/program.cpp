@@ -16,6 +16,7 @@
 
 #include "app/about_form.h"
 #include "app/device_menu.h"
+#include "app/first_shown.h"
 #include "app/form1.h"
 #include "app/message_box_sink.h"
 #include "app/options_menu.h"
@@ -90,11 +91,6 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     // Its start is the scheduler's millisecond 0, from which the trace counts too.
     const std::unique_ptr<drivers::Trace> trace = drivers::Trace::fromEnvironment(drivers::TraceClock::now());
     Form1 form1(pictures, game::Collaborators{audio, scores, time, errors}, trace.get());
-    // A new scale is drawn away from the window's thread, which goes on
-    // serving the game's timers and keys; the window shows it once drawn.
-    pictures.drawInBackground([window = QPointer<Form1>(&form1)] {
-        if (window) window->picturesDrawn();
-    });
     form1.create();
     // News for someone who never sees the terminal, over the device window.
     ScreenNote note(form1);
@@ -143,6 +139,16 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     };
     splash.setKeys(form1.bindings());
     splash.show();
+    // Once the splash is on screen, not before it: a new scale is drawn away
+    // from the window's thread, which goes on serving the game's timers and
+    // keys, and the window shows it once drawn. The scale the device will
+    // show is drawn first, while the splash is up.
+    afterFirstShown(splash, [&pictures, &form1] {
+        pictures.drawInBackground([window = QPointer<Form1>(&form1)] {
+            if (window) window->picturesDrawn();
+        });
+        form1.drawShownScaleAhead();
+    });
 
     // The author window belongs to the device window: no taskbar entry of its own.
     AboutForm about(view::authorPhoto(pictures, ratio, ratio), &form1);

@@ -4,13 +4,18 @@
 // window to the front. The program listens on a local socket named after its
 // own process id and private to the user; a connection is the request, and
 // nothing is read from it. Where nobody listens under that id, nothing happens.
-#include <QLocalServer>
+// Plain POSIX sockets: the program loads no networking library for the one
+// request a press of F4 makes.
+#include <QString>
 
 #include <functional>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace drivers {
 
-// The socket's name for the process `pid`: in the user's runtime folder, or
+// The socket's path for the process `pid`: in the user's runtime folder, or
 // with the user's id in the temporary folder where there is none.
 QString comeForwardName(qint64 pid);
 
@@ -19,9 +24,15 @@ QString comeForwardName(qint64 pid);
 class ComeForwardListener {
 public:
     explicit ComeForwardListener(std::function<void()> onAsked);
+    ~ComeForwardListener();
+    ComeForwardListener(const ComeForwardListener&) = delete;
+    ComeForwardListener& operator=(const ComeForwardListener&) = delete;
 
 private:
-    QLocalServer server_;
+    void takeRequests();
+    int fd_ = -1;
+    QString path_;
+    std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> onAsked_;
 };
 

@@ -4,11 +4,12 @@
 namespace drivers {
 
 TimerDriver::TimerDriver(platform::TimerScheduler& scheduler, TraceClock::time_point origin, Trace* trace)
-    : scheduler_(scheduler), origin_(origin), alarm_([this] { fire(); }) {
+    : scheduler_(scheduler), clock_(scheduler), origin_(origin), alarm_([this] { fire(); }) {
     if (trace) {
-        scheduler_.beforeFire = [trace](const platform::Timer& t, platform::Millis nominal) {
-            trace->timerFired(t.name(), nominal);
+        scheduler_.beforeFire = [this, trace](const platform::Timer& t, platform::Millis nominal) {
+            trace->timerFired(t.name(), clock_.toWall(nominal));
         };
+        clock_.onHold = [trace](platform::Millis hold) { trace->held(hold); };
         scheduler_.afterFire = [trace](const platform::Timer& t) { trace->handlerDone(t.name()); };
     }
 }
@@ -23,12 +24,12 @@ platform::Millis TimerDriver::now() const {
 }
 
 void TimerDriver::fire() {
-    scheduler_.runUntil(now(), platform::TimerScheduler::Catchup::SkipMissed);
+    clock_.runUntil(now());
     rearm();
 }
 
 void TimerDriver::dispatch(const std::function<void()>& event) {
-    scheduler_.runUntil(now(), platform::TimerScheduler::Catchup::SkipMissed);
+    clock_.runUntil(now());
     event();
     rearm();
 }
@@ -36,7 +37,7 @@ void TimerDriver::dispatch(const std::function<void()>& event) {
 void TimerDriver::rearm() {
     platform::Millis due = 0;
     if (scheduler_.nextDue(due)) {
-        alarm_.ringAt(origin_ + std::chrono::milliseconds(due));
+        alarm_.ringAt(origin_ + std::chrono::milliseconds(clock_.toWall(due)));
     } else {
         alarm_.cancel();
     }

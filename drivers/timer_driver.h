@@ -2,13 +2,15 @@
 #pragma once
 // Runs the device's timers in real time: one alarm armed at the earliest
 // deadline, to the microsecond, so nothing runs while no timer is due and
-// every firing comes on its nominal time.
+// every firing comes on its nominal time. Where the thread was held past a
+// deadline, the game's clock was held with it (platform/held_clock.h).
 #include <QObject>
 
 #include <functional>
 
 #include "drivers/precise_alarm.h"
 #include "drivers/trace.h"
+#include "platform/held_clock.h"
 #include "platform/timer.h"
 
 namespace drivers {
@@ -20,7 +22,7 @@ public:
     TimerDriver(platform::TimerScheduler& scheduler, TraceClock::time_point origin, Trace* trace);
     ~TimerDriver() override;
 
-    // Milliseconds on the scheduler's clock (monotonic, from program start).
+    // Milliseconds of the monotonic clock from the origin.
     platform::Millis now() const;
 
     // Runs `event` as one handler on the device: first every timer already
@@ -32,6 +34,7 @@ private:
     void fire();
     void rearm();
     platform::TimerScheduler& scheduler_;
+    platform::HeldClock clock_;
     // The alarm rings at whole milliseconds from the origin.
     TraceClock::time_point origin_;
     PreciseAlarm alarm_;

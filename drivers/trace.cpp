@@ -108,6 +108,8 @@ void Trace::timerFired(std::string_view timer, std::int64_t nominalMs) {
     record(TraceClock::now(), format("fire %.*s %" PRId64, static_cast<int>(timer.size()), timer.data(), nominalMs));
 }
 
+void Trace::held(std::int64_t ms) { record(TraceClock::now(), format("hold %" PRId64, ms)); }
+
 void Trace::handlerDone(std::string_view timer) {
     record(TraceClock::now(), format("done %.*s", static_cast<int>(timer.size()), timer.data()));
 }

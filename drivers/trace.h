@@ -40,6 +40,9 @@ public:
 
     // "fire <timer> <nominal_ms>", just before the handler runs.
     void timerFired(std::string_view timer, std::int64_t nominalMs);
+    // "hold <ms>": the thread was held past a deadline and the game's clock
+    // with it; the firings after it count their nominal time that much later.
+    void held(std::int64_t ms);
     // "done <timer>", just after it returned.
     void handlerDone(std::string_view timer);
     // "<kind> <a> <b>": key-down/key-up with the toolkit key and the

@@ -93,8 +93,8 @@ private:
     Renderer renderer_;
     // The last scales used other than 1: a window shows one at a time and
     // one more is drawn ahead of it; the manual shows two (its scenes and
-    // their enlarged details).
-    static constexpr std::size_t kScalesKept = 3;
+    // their enlarged details). A scale left behind is released.
+    static constexpr std::size_t kScalesKept = 2;
     struct Kept {
         Drawn drawn;
         std::uint64_t lastUsed = 0;

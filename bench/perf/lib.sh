@@ -9,20 +9,35 @@ perf_private_runtime() {
   echo "$E2E_TMP/runtime"
 }
 
-# CPU time (ms, every thread) that process $1 uses over the next $2 seconds,
-# and how many times its threads were switched in (each wake-up counts). Read
-# from the kernel's own accounting of each thread (/proc/<pid>/task/*): an
-# attached counter such as perf stat costs the measured threads about a
-# quarter more on this virtual machine, most of it at each switch.
-perf_thread_totals() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ns += $1; n += $3} END {print ns, n}'
+# CPU time (ms) that process $1 uses over the next $2 seconds, and how many
+# times its threads were switched in (each wake-up counts). The CPU time is
+# the process's own figure (e2e_cpu_ms, /proc/<pid>/stat), which keeps the
+# time of threads that end inside the measurement; it counts in clock ticks
+# (10 ms). Beside it, to the nanosecond, the time and switches of the
+# threads alive at its end, from the kernel's accounting of each
+# (/proc/<pid>/task/*/schedstat); those of a thread that ends inside it are
+# lost with it. No figure can fall below zero. An attached counter
+# such as perf stat costs the measured threads about a quarter more on this
+# virtual machine, most of it at each switch.
+perf_thread_stats() {
+  local f
+  for f in /proc/"$1"/task/*/schedstat; do
+    echo "${f%/schedstat} $(cat "$f" 2>/dev/null)"
+  done
 }
 perf_cpu_ms() {
-  local pid=$1 seconds=$2 before after
-  before=$(perf_thread_totals "$pid")
+  local pid=$1 seconds=$2 cpu_before cpu_after
+  perf_thread_stats "$pid" >"$E2E_TMP/threads.before"
+  cpu_before=$(e2e_cpu_ms "$pid")
   sleep "$seconds"
-  after=$(perf_thread_totals "$pid")
-  echo "$before $after" | awk '{printf "cpu_ms=%.1f\ncontext_switches=%d\n", ($3 - $1) / 1e6, $4 - $2}'
+  cpu_after=$(e2e_cpu_ms "$pid")
+  perf_thread_stats "$pid" >"$E2E_TMP/threads.after"
+  echo "cpu_ms=$(awk -v a="$cpu_after" -v b="$cpu_before" 'BEGIN {printf "%.1f", a - b}')"
+  # A thread counts from its start when it began inside the measurement.
+  awk 'NR == FNR {ns[$1] = $2; n[$1] = $4; next}
+       NF == 4 {t += $2 - ns[$1]; s += $4 - n[$1]}
+       END {printf "threads_cpu_ms=%.3f\ncontext_switches=%d\n", t / 1e6, s}' \
+    "$E2E_TMP/threads.before" "$E2E_TMP/threads.after"
 }
 
 # The CPU share of one core from perf_cpu_ms's output in file $1 over $2 seconds.

@@ -67,7 +67,7 @@ pid=$E2E_PROGRAM_PID
 xdotool mousemove 0 0  # nothing under the pointer: no hint, no cursor change
 # The program watches the pad's stand-in node as a real pad's (and keeps a writer of its own).
 [ "$(find /proc/"$pid"/fd -lname "$KESTRUNE_BENCH_PAD.node" | wc -l)" -ge 2 ] || e2e_fail "the pad's node is not open"
-sleep 2
+e2e_wait_settled "$pid"
 
 echo "load_before=$(perf_load)"
 if [ "$mode" = idle ]; then

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures from a trace of the program (drivers/trace.h), one "name=value" per
 // line so the scripts can quote them.
-//   trace_report firing <trace> [timer]   lateness of each timer firing against its nominal time
+//   trace_report firing <trace> [timer]   lateness of each timer firing against its nominal time, and the
+//                                         times the game's clock was held with the thread (counted apart)
 //   trace_report keys <trace>             arrow key press to the end of the paint showing the moved boat
 //   trace_report pads <trace> [presses]   the same for the pad's arrows, from the program having the press
 //                                         and, given the script's log of its presses, from the press itself
@@ -80,7 +81,9 @@ void printDistribution(const std::string& prefix, const std::vector<std::int64_t
 
 int firing(const TraceFile& f, const std::string& only) {
     std::vector<std::int64_t> late;
+    std::vector<std::int64_t> holds;
     for (const auto& r : f.records) {
+        if (r.kind == "hold") holds.push_back(std::stoll(r.rest) * 1'000'000);
         if (r.kind != "fire") continue;
         std::istringstream words(r.rest);
         std::string name;
@@ -90,6 +93,7 @@ int firing(const TraceFile& f, const std::string& only) {
         late.push_back(r.t - nominalMs * 1'000'000);
     }
     printDistribution("firing", late);
+    printDistribution("hold", holds);
     return late.empty() ? 1 : 0;
 }
 

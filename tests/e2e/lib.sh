@@ -193,6 +193,29 @@ e2e_digits() {  # screenshot pictures-dir fx fy slot-left...
   echo "$s"
 }
 
+# The CPU time of process $1 in ms: its own figure (user and system, in
+# clock ticks), which keeps the time of its threads that have ended.
+e2e_cpu_ms() {
+  # Past the command's name, which may hold spaces: fields 14 and 15 are the 12th and 13th.
+  sed 's/^.*) //' /proc/"$1"/stat | awk -v hz="$(getconf CLK_TCK)" '{print ($12 + $13) * 1000 / hz}'
+}
+
+# Waits until process $1 has settled (the pictures it draws ahead drawn, its
+# first paints done): no clock tick of CPU over two seconds in a row, at
+# most $2 seconds (default 60). Prints how long it took.
+e2e_wait_settled() {
+  local pid=$1 limit=${2:-60} waited=0 last now quiet=0
+  last=$(e2e_cpu_ms "$pid")
+  while ((quiet < 2 && waited < limit)); do
+    sleep 1
+    waited=$((waited + 1))
+    now=$(e2e_cpu_ms "$pid")
+    if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; fi
+    last=$now
+  done
+  echo "settled_after_s=$waited"
+}
+
 # Presses PLAY on the splash window of the program just started and waits
 # for the device window: prints its id.
 e2e_play() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program under Xvfb: the splash shows, PLAY puts the closed case left
-# of centre, a click opens the device with every segment lit but PM, the digits
-# read 12:00, and the device can be dragged.
+# The real program under Xvfb: the splash shows (no networking library
+# loaded), PLAY puts the closed case left of centre, a click opens the device
+# with every segment lit but PM, the digits read 12:00, and the device can be
+# dragged.
 # Usage: startup_test.sh <runtime-dir> <pictures-dir>
 source "$(dirname "$0")/lib.sh"
 runtime=$1 pictures=$2
@@ -13,6 +14,8 @@ splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
 read -r sx sy sw sh < <(e2e_geometry "$splash")
 [ "$sw" = 246 ] && [ "$sh" = 330 ] || e2e_fail "splash is ${sw}x${sh}"
 e2e_no_error_box || e2e_fail "an error box is on screen at start-up: $(cat "$E2E_TMP/program.log")"
+# Only what the splash needs is loaded before it shows: no networking library.
+! grep -q libQt6Network "/proc/$E2E_PROGRAM_PID/maps" || e2e_fail "a networking library is loaded at start-up"
 
 e2e_click $((sx + 90 + 32)) $((sy + 296 + 12))   # PLAY
 form=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00')

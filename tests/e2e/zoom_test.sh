@@ -4,7 +4,8 @@
 # grows the device window and draws it anew, not stretched; the zoom is there
 # again at the next start; F11 fills the screen and Esc leaves full screen
 # before it ends the program. With QT_SCALE_FACTOR=2 the device and the splash
-# picture are drawn at twice their pixels, not doubled.
+# picture are drawn at twice their pixels, not doubled, the device's from the
+# moment it opens.
 # Usage: zoom_test.sh <runtime-dir>
 source "$(dirname "$0")/lib.sh"
 runtime=$1
@@ -12,11 +13,11 @@ export E2E_SCREEN=2560x1440
 e2e_start_xvfb
 
 # A picture is pixel-doubled when halving and doubling it again changes
-# nothing. The window is shot until it shows that it is not, for up to 10 s:
-# a sanitized build paints a new scale slowly.
-not_doubled() {  # geometry what
+# nothing. The window is shot until it shows that it is not, for up to 10 s
+# (a sanitized build paints a new scale slowly), or only once.
+not_doubled() {  # geometry what [shots]
   local changed i
-  for i in $(seq 20); do
+  for i in $(seq "${3:-20}"); do
     e2e_screenshot "$E2E_TMP/shot.png"
     convert "$E2E_TMP/shot.png" -crop "$1" +repage "$E2E_TMP/crop.png"
     convert "$E2E_TMP/crop.png" -scale 50% -scale 200% "$E2E_TMP/doubled.png"
@@ -64,11 +65,14 @@ splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
 read -r sx sy sw sh < <(e2e_geometry "$splash")
 # The picture's place in the window (24, 56, 198 x 170 points).
 not_doubled "396x340+$((sx + 48))+$((sy + 112))" "the splash picture at 2x"
+# The device's pictures at 2x are drawn while the splash is up: opened at
+# once after PLAY, the device is never shown from stretched 1x pictures.
+e2e_wait_settled "$E2E_PROGRAM_PID" >/dev/null
 e2e_click $((sx + 244)) $((sy + 616))
 form=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00')
 read -r fx fy fw fh < <(e2e_geometry "$form")
 e2e_click $((fx + 400)) $((fy + 400))
 e2e_wait_size "$form" 1532x832 || e2e_fail "2x: the opened device is $(e2e_window_size "$form") pixels"
 read -r fx fy fw fh < <(e2e_geometry "$form")
-not_doubled "1532x832+$fx+$fy" "the device at 2x"
+not_doubled "1532x832+$fx+$fy" "the device at 2x, opened at once" 1
 echo "zoom e2e: ok"

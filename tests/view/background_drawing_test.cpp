@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window's new scale drawn away from its thread: the nearest pictures
 // stand in meanwhile, only the last scale asked for is drawn next, a scale
-// drawn ahead waits behind what the window asks for, and the drawing runs
-// below the window thread's priority.
+// drawn ahead waits behind what the window asks for, only the shown scale and
+// the one ahead are kept, and the drawing runs below the window thread's
+// priority.
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -145,7 +146,24 @@ TEST(BackgroundDrawing, AScaleDrawnAheadWaitsBehindTheShownOneAndTellsNobody) {
     }));
     EXPECT_EQ(rig.drawnCalls, 1) << "only the window's own scale is news to it";
     EXPECT_EQ(rig.pictures.shownAt(4.0).scale, 4.0) << "drawn ahead, there when asked for";
-    EXPECT_EQ(rig.pictures.shownAt(1.5).scale, 1.5);
+}
+
+TEST(BackgroundDrawing, OnlyTheShownScaleAndTheOneDrawnAheadOfItAreKept) {
+    Rig rig;
+    // Zoomed a step at a time, the next step drawn ahead of each.
+    const auto drawn = [&rig](double scale, std::size_t asked) {
+        return QTest::qWaitFor([&] {
+            rig.renderer.releaseAll();
+            return rig.renderer.askedSoFar().size() == asked && rig.pictures.shownAt(scale).scale == scale;
+        });
+    };
+    rig.pictures.shownAt(2.0);
+    rig.pictures.drawAhead(2.5);
+    ASSERT_TRUE(drawn(2.5, 2));
+    rig.pictures.drawAhead(3.0);
+    ASSERT_TRUE(drawn(3.0, 3));
+    EXPECT_EQ(rig.pictures.shownAt(2.5).scale, 2.5);
+    EXPECT_EQ(rig.pictures.shownAt(2.0).scale, 2.5) << "the scale left behind is released: the nearest stands in";
 }
 
 TEST(BackgroundDrawing, WithoutItTheScaleIsDrawnAtOnce) {
