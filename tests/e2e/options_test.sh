@@ -18,7 +18,8 @@ read -r form fx fy <"$E2E_TMP/device"
 for i in $(seq 50); do above "$form" && break; sleep 0.1; done
 above "$form" || e2e_fail "not kept on top: $(xprop -id "$form" _NET_WM_STATE)"
 
-# Options is the menu's last item; in it, Keys... is the last and Always on top the one before.
+# Options is the menu's last item; in it, Reset the high scores... is the last, Keys... the one
+# before and Always on top the one before that.
 options_item() {  # how many items up from the end of Options
   e2e_click $((fx + 200)) $((fy + 380)) 3
   e2e_key Up Right
@@ -26,11 +27,11 @@ options_item() {  # how many items up from the end of Options
   [ -n "${E2E_MENU_SHOT:-}" ] && e2e_screenshot "$E2E_MENU_SHOT"
   e2e_key Return
 }
-options_item 2
+options_item 3
 for i in $(seq 50); do above "$form" || break; sleep 0.1; done
 above "$form" && e2e_fail "still on top after the menu's choice"
 grep -q '^AlwaysOnTop=false$' "$conf" || e2e_fail "the choice is not kept: $(cat "$conf")"
 
-options_item 1
+options_item 2
 e2e_wait_window '^Keys$' >/dev/null
 echo "PASS"

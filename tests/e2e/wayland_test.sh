@@ -46,30 +46,30 @@ sleep 0.5  # every segment lit
 read -r w h x y < <(e2e_weston_windows)
 lit=$(e2e_weston_darkness $((x + 75)) $((y + 80)) 230 140)
 
+# Waits up to <tries> x 0.2 s for the screen's top-left corner to show <colour>.
+corner_becomes() {
+  for _ in $(seq "$2"); do
+    e2e_weston_windows >/dev/null
+    corner=$(e2e_pixel "$E2E_TMP/weston.png" 2 2)
+    [ "$corner" = "$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # Full screen and back while nothing on the device changes: the window and
 # the desktop around it come back at once, not at the device's next repaint,
 # which an idle device may not make for many seconds (meanwhile weston showed
 # nothing but black).
 xdotool key F11
-for _ in $(seq 40); do
-  e2e_weston_windows >/dev/null
-  corner=$(e2e_pixel "$E2E_TMP/weston.png" 2 2)
-  [ "$corner" = "#453D44" ] && break
-  sleep 0.2
-done
+corner_becomes "#453D44" 40 || true
 sleep 2  # looked at a while, as the player would
 [ "$corner" = "#453D44" ] || e2e_fail "F11 did not cover the screen with the device's window ($corner in its corner)"
 xdotool key Escape
 windows_become 766 416 8 || e2e_fail "after full screen the desktop shows $w x $h, not the device"
 # The desktop around the device is the desktop again, not the black (or red)
 # that weston puts behind a full-screen window.
-for _ in $(seq 15); do
-  e2e_weston_windows >/dev/null
-  corner=$(e2e_pixel "$E2E_TMP/weston.png" 2 2)
-  [ "$corner" = "#208020" ] && break
-  sleep 0.2
-done
-[ "$corner" = "#208020" ] || e2e_fail "after full screen the desktop around the device is $corner, not the desktop's colour"
+corner_becomes "#208020" 15 || e2e_fail "after full screen the desktop around the device is $corner, not the desktop's colour"
 
 e2e_click $((x + 463)) $((y + 292))     # GAME A
 for _ in $(seq 30); do
