@@ -4,7 +4,8 @@
 # filled. The real program zooms (Ctrl+Plus twice): the window grows each
 # time, each failed write says so once on standard error, and the file stays
 # byte for byte as it was, with no temporary file left. With room again, the
-# next zoom is written into the same file, every other byte kept.
+# next zoom (and the window's place) is written into the same file, every
+# other byte kept.
 # Mounting needs root: anyone else gets a skip (status 77).
 # Usage: settings_disk_full_test.sh <runtime-dir>
 source "$(dirname "$0")/lib.sh"
@@ -49,7 +50,10 @@ e2e_key ctrl+minus
 wait_size "$form" 1149x624
 sleep 0.5
 [ "$(not_kept)" = 2 ] || e2e_fail "the write with room again failed: $(cat "$E2E_TMP/program.log")"
-sed 's/^Zoom=100\r$/Zoom=150\r/' "$E2E_TMP/before.conf" | cmp -s - "$conf" ||
-  e2e_fail "with room again, the file is not the old one with Zoom=150"
+# The zoom moved the window around its centre, so its place is written too.
+grep -qE '^Left=[0-9]+' "$conf" && grep -qE '^Top=[0-9]+' "$conf" ||
+  e2e_fail "with room again, the window's place is not kept: $(cat "$conf")"
+sed 's/^Zoom=100\r$/Zoom=150\r/' "$E2E_TMP/before.conf" | cmp -s - <(grep -vE '^(Left|Top)=' "$conf") ||
+  e2e_fail "with room again, the file is not the old one with Zoom=150 (and the place)"
 e2e_no_error_box || e2e_fail "an error box appeared: $(cat "$E2E_TMP/program.log")"
 echo "settings disk-full e2e: ok"
