@@ -4,12 +4,12 @@
 namespace drivers {
 
 TimerDriver::TimerDriver(platform::TimerScheduler& scheduler, TraceClock::time_point origin, Trace* trace)
-    : scheduler_(scheduler), clock_(scheduler), origin_(origin), alarm_([this] { fire(); }) {
+    : scheduler_(scheduler), clock_(scheduler), origin_(origin), alarm_([this] { arm(clock_.dispatch(now())); }) {
     if (trace) {
         scheduler_.beforeFire = [this, trace](const platform::Timer& t, platform::Millis nominal) {
-            trace->timerFired(t.name(), clock_.toWall(nominal));
+            trace->timerFired(t.name(), clock_.held().toWall(nominal));
         };
-        clock_.onHold = [trace](platform::Millis hold) { trace->held(hold); };
+        clock_.held().onHold = [trace](platform::Millis hold) { trace->held(hold); };
         scheduler_.afterFire = [trace](const platform::Timer& t) { trace->handlerDone(t.name()); };
     }
 }
@@ -23,24 +23,13 @@ platform::Millis TimerDriver::now() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(TraceClock::now() - origin_).count();
 }
 
-void TimerDriver::fire() {
-    clock_.runUntil(now());
-    rearm();
-}
-
 void TimerDriver::dispatch(const std::function<void()>& event) {
-    clock_.runUntil(now());
-    event();
-    rearm();
+    arm(clock_.dispatch(now(), event));
 }
 
-void TimerDriver::rearm() {
-    platform::Millis due = 0;
-    if (scheduler_.nextDue(due)) {
-        alarm_.ringAt(origin_ + std::chrono::milliseconds(clock_.toWall(due)));
-    } else {
-        alarm_.cancel();
-    }
+void TimerDriver::arm(std::optional<platform::Millis> deadline) {
+    if (deadline) alarm_.ringAt(origin_ + std::chrono::milliseconds(*deadline));
+    else alarm_.cancel();
 }
 
 }  // namespace drivers

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Runs the device's timers in real time: one alarm armed at the earliest
-// deadline, to the microsecond, so nothing runs while no timer is due and
-// every firing comes on its nominal time. Where the thread was held past a
-// deadline, the game's clock was held with it (platform/held_clock.h).
+// Runs the device's timers in real time: the Qt event source of the device's
+// clock (frontend/device_clock.h), which decides what runs and when. Its one
+// alarm rings at the earliest deadline, to the microsecond, so nothing runs
+// while no timer is due and every firing comes on its nominal time.
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 #include "drivers/precise_alarm.h"
 #include "drivers/trace.h"
-#include "platform/held_clock.h"
+#include "frontend/device_clock.h"
 #include "platform/timer.h"
 
 namespace drivers {
@@ -31,10 +32,9 @@ public:
     void dispatch(const std::function<void()>& event);
 
 private:
-    void fire();
-    void rearm();
+    void arm(std::optional<platform::Millis> deadline);
     platform::TimerScheduler& scheduler_;
-    platform::HeldClock clock_;
+    frontend::DeviceClock clock_;
     // The alarm rings at whole milliseconds from the origin.
     TraceClock::time_point origin_;
     PreciseAlarm alarm_;

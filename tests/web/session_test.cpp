@@ -97,6 +97,18 @@ TEST_F(SessionTest, TheDeviceOpensOnTheFiveChannelsAndTheAlarmRunsTheGamesTimeta
     EXPECT_FALSE(page.played.empty());
 }
 
+TEST_F(SessionTest, APageHeldPastADeadlineHoldsTheGameAsTheDesktopDoes) {
+    key("A", true);
+    key("A", false);
+    const double due = deadline;
+    at(session.alarm(due));
+    const double period = deadline - due;
+    ASSERT_GT(period, 0);
+    now = deadline + 500;  // a long frame: the alarm rings late
+    at(session.alarm(now));
+    EXPECT_EQ(deadline, now + period) << "the game's time stood still while the page was held, not fired late";
+}
+
 TEST_F(SessionTest, OnlyTheAreaThatChangedIsToldAndListed) {
     key("A", true);
     key("A", false);

@@ -26,23 +26,15 @@ Session::Session(Page& page, std::string scores, double now)
       audio_(page),
       store_(std::move(scores), page, errors_),
       window_(game::Collaborators{audio_, store_, time_, errors_}, *this),
+      clock_(window_.scheduler()),
       bindings_({.key = keyCode, .padButton = padButtonIndex, .windowKeys = pageKeys()}),
       origin_(now) {
     window_.setScreenListener(this);
 }
 
-template <typename Event>
-double Session::dispatch(double now, Event event) {
-    window_.scheduler().runUntil(static_cast<platform::Millis>(std::floor(now - origin_)),
-                                 platform::TimerScheduler::Catchup::SkipMissed);
-    event();
-    return nextDue();
-}
-
-double Session::nextDue() {
-    platform::Millis due = 0;
-    if (!window_.scheduler().nextDue(due)) return -1;
-    return origin_ + static_cast<double>(due);
+double Session::dispatch(double now, const std::function<void()>& event) {
+    const auto deadline = clock_.dispatch(static_cast<platform::Millis>(std::floor(now - origin_)), event);
+    return deadline ? origin_ + static_cast<double>(*deadline) : -1;
 }
 
 double Session::start(double now) {

@@ -5,15 +5,19 @@
 // pictures it hands out. The page decides nothing of the game.
 //
 // Every event takes the page's clock (milliseconds, performance.now()) and
-// runs as one handler on the device: the timers already due fire first, so
-// that events keep their order with the timers, then the event. It returns
-// the next deadline for the page's alarm, or -1 when no timer runs.
+// runs as one handler on the device's clock (frontend/device_clock.h): the
+// timers already due fire first, so that events keep their order with the
+// timers, then the event. It returns the next deadline for the page's alarm,
+// or -1 when no timer runs. A page held past a deadline (a long frame) holds
+// the game's time with it, as the desktop does.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "device/device_window.h"
+#include "frontend/device_clock.h"
 #include "frontend/input_bindings.h"
 #include "frontend/view_geometry.h"
 #include "platform/time_source.h"
@@ -102,9 +106,7 @@ public:
     void itemChanged(lcd::Item item) override;
 
 private:
-    template <typename Event>
-    double dispatch(double now, Event event);
-    double nextDue();
+    double dispatch(double now, const std::function<void()>& event);
     std::optional<lcd::Item> itemAt(double x, double y) const;
     frontend::Point fingerPoint(double x, double y) const;
 
@@ -113,6 +115,7 @@ private:
     PageStore store_;
     platform::SystemTimeSource time_;
     device::DeviceWindow window_;
+    frontend::DeviceClock clock_;
     frontend::InputBindings bindings_;
     frontend::ViewGeometry geometry_;
     double origin_;  // the page's clock at the scheduler's millisecond 0
