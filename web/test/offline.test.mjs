@@ -21,12 +21,17 @@ test('a reload with the network off plays', async () => {
     const deadline = Date.now() + WAIT.timeout;
     do {
       missing = await page.evaluate(async () => {
-        const fetched = performance.getEntriesByType('resource').map((e) => e.name).filter((n) => n.startsWith(location.origin));
+        // What the page fetched, and the splash's and author's pictures of every ratio, which the
+        // worker keeps in the background once the device is drawn.
+        const handed = [1, 2, 3].flatMap((r) => [`pictures/splash@${r}x.jpg`, `pictures/author@${r}x.jpg`])
+          .map((f) => new URL(f, location.href).href);
+        const fetched = [...performance.getEntriesByType('resource').map((e) => e.name), ...handed]
+          .filter((n) => n.startsWith(location.origin));
         const kept = await Promise.all([location.href, ...fetched].map((url) => caches.match(url, { ignoreSearch: true })));
         return [location.href, ...fetched].filter((_, i) => !kept[i]).map((url) => new URL(url).pathname);
       });
     } while (missing.length && Date.now() < deadline && (await new Promise((done) => setTimeout(done, 100)), true));
-    assert.deepEqual(missing, [], 'every file the first visit fetched is kept');
+    assert.deepEqual(missing, [], 'every file the first visit fetched, and the pictures handed to the worker, is kept');
 
     await shared.site.close();
     await page.setOfflineMode(true);

@@ -125,10 +125,13 @@ export async function openSite(context, url, { width = OPENED.width, height = OP
   return { page, console };
 }
 
-// PLAY pressed and the closed case drawn.
+// PLAY pressed and the closed case drawn: PLAY is taken again once the
+// device's pictures are in, which on a busy machine is frames after the
+// device is shown (until then it is drawn with what is there, or not at all).
 export async function play(page) {
   await page.click('#play');
-  await page.waitForFunction(() => window.kestrune.screen() !== null && !document.getElementById('device').hidden, WAIT);
+  await page.waitForFunction(() => window.kestrune.screen() !== null && !document.getElementById('device').hidden &&
+    !document.getElementById('play').disabled, WAIT);
   await drawn(page);
 }
 
