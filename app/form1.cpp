@@ -14,7 +14,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/window_places.h"
 #include "frontend/window_place.h"
@@ -36,14 +35,12 @@ std::optional<game::MouseButton> toButton(Qt::MouseButton b) {
 // Plus is Shift and the = key: let go after Shift, the key comes up as Equal.
 int samePhysicalKey(int key) { return key == Qt::Key_Equal ? Qt::Key_Plus : key; }
 
-// The border band that resizes the window, in logical pixels: wide enough to
-// find with the mouse, narrow enough to leave the case's edge for dragging it.
-constexpr int kGripWidth = 6;
-constexpr Qt::Edges kCorner = Qt::RightEdge | Qt::BottomEdge;
-
-Qt::CursorShape gripCursor(Qt::Edges edges) {
-    if (edges == kCorner) return Qt::SizeFDiagCursor;
-    return edges == Qt::RightEdge ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+Qt::CursorShape gripCursor(frontend::ResizeEdges edges) {
+    switch (edges) {
+        case frontend::ResizeEdges::Corner: return Qt::SizeFDiagCursor;
+        case frontend::ResizeEdges::Right: return Qt::SizeHorCursor;
+        default: return Qt::SizeVerCursor;
+    }
 }
 
 }  // namespace
@@ -79,7 +76,7 @@ void Form1::centreOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     // Centred in the model's units, the zoomed window is centred on the screen.
-    driver_.dispatch([this, g] { logic_.Puls_PlayClick(toModel(g.width()), toModel(g.height())); });
+    driver_.dispatch([this, g] { logic_.Puls_PlayClick(zoom_.toModel(g.width()), zoom_.toModel(g.height())); });
     // The screen's own origin, for a second monitor that does not start at 0, 0.
     if (g.topLeft() != QPoint(0, 0)) moveWindow(left_ + g.left(), top_ + g.top());
     // A remembered place still on a screen is pulled wholly onto it.
@@ -94,10 +91,9 @@ void Form1::centreOnScreen() {
 
 void Form1::setClientWidth(int) { applySize(); }
 
-QSize Form1::zoomedSize() const { return QSize(toScreen(logic_.clientWidth()), toScreen(lcd::kHeight)); }
-
-lcd::Rect Form1::openedAt(const QPoint& topLeft) const {
-    return {topLeft.x(), topLeft.y(), toScreen(lcd::kOpenedWidth), toScreen(lcd::kHeight)};
+QSize Form1::zoomedSize() const {
+    const frontend::Size size = zoom_.windowSize(logic_.clientWidth());
+    return QSize(size.width, size.height);
 }
 
 void Form1::moveWholeOnScreen(const QPoint& topLeft) {
@@ -121,18 +117,10 @@ void Form1::applySize() {
     }
 }
 
-int Form1::toScreen(int modelUnits) const {
-    return zoom_ == frontend::kNoZoom ? modelUnits : static_cast<int>(std::lround(modelUnits * zoom_ / 100.0));
-}
-
-int Form1::toModel(int screenPixels) const {
-    return zoom_ == frontend::kNoZoom ? screenPixels : static_cast<int>(std::lround(screenPixels * 100.0 / zoom_));
-}
-
 void Form1::moveTo(int left, int top) {
     // A full-screen window stays put; the device's own moves wait for its return.
     if (fullScreen_) return;
-    moveWindow(toScreen(left), toScreen(top));
+    moveWindow(zoom_.toScreen(left), zoom_.toScreen(top));
 }
 
 void Form1::moveWindow(int left, int top) {
@@ -142,44 +130,29 @@ void Form1::moveWindow(int left, int top) {
 }
 
 view::ViewGeometry Form1::viewGeometry() const {
-    const double ratio = devicePixelRatioF();
-    if (fullScreen_) return view::fitted(logic_.clientWidth(), lcd::kHeight, size(), ratio);
-    return view::ViewGeometry::zoomed(zoom_, ratio);
+    return zoom_.view(fullScreen_, logic_.clientWidth(), windowSize(), devicePixelRatioF());
 }
 
-QSize Form1::screenRoom() const {
+frontend::Size Form1::screenRoom() const {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize(0, 0);
+    if (!screen) return {};
+    const QSize room = screen->availableGeometry().size();
+    return {room.width(), room.height()};
 }
 
-// Both largest zooms are the opened width's: opening the case never grows the
-// window past the screen.
-int Form1::largestZoom() const {
-    const QSize room = screenRoom();
-    return frontend::largestFittingZoom(lcd::kOpenedWidth, lcd::kHeight, room.width(), room.height());
-}
+int Form1::largestZoom() const { return frontend::WindowZoom::largestStep(screenRoom()); }
 
-int Form1::largestResizeZoom() const {
-    const QSize room = screenRoom();
-    return frontend::largestFittingPercent(lcd::kOpenedWidth, lcd::kHeight, room.width(), room.height());
-}
+int Form1::largestResizeZoom() const { return frontend::WindowZoom::largestPercent(screenRoom()); }
 
 int Form1::largestResizeZoomHere() const {
-    // Only where the program knows its window's place.
-    if (!programPlacesWindows()) return largestResizeZoom();
-    return std::min(largestResizeZoom(), frontend::largestPercentInPlace(lcd::kOpenedWidth, lcd::kHeight,
-                                                                         openedAt({left_, top_}), zoomBeforeResize_, freeAreas()));
+    if (!programPlacesWindows()) return zoom_.largestResizePercent(screenRoom());
+    return zoom_.largestResizePercent(screenRoom(), left_, top_, freeAreas());
 }
 
 void Form1::setZoom(int percent) {
-    // Past what the screen holds (a zoom kept from a larger screen): the
-    // largest step that fits, as always; a step fits exactly when it is no
-    // larger than that one.
-    percent = percent > largestResizeZoom() ? largestZoom() : std::max(percent, frontend::kNoZoom);
-    if (percent == zoom_) return;
     // The device keeps its centre: the window grows or shrinks around it.
     const QPoint centre(left_ + width() / 2, top_ + height() / 2);
-    zoom_ = percent;
+    if (!zoom_.set(frontend::WindowZoom::fitting(percent, screenRoom()))) return;
     // Chosen before the window shows (the remembered zoom), the pictures are
     // drawn while the splash window is up.
     if (!isVisible()) pictures_.drawAhead(viewGeometry().scale);
@@ -192,7 +165,7 @@ void Form1::setZoom(int percent) {
         }
         update();
     }
-    if (onZoomChanged) onZoomChanged(zoom_);
+    if (onZoomChanged) onZoomChanged(zoom_.percent());
 }
 
 void Form1::drawShownScaleAhead() {
@@ -205,17 +178,16 @@ void Form1::picturesDrawn() {
 }
 
 void Form1::drawNextStepAhead() {
-    const int next = frontend::zoomStep(zoom_, +1, largestZoom());
-    if (next != zoom_) pictures_.drawAhead(view::ViewGeometry::zoomed(next, devicePixelRatioF()).scale);
+    if (const auto scale = zoom_.scaleAhead(screenRoom(), devicePixelRatioF())) pictures_.drawAhead(*scale);
 }
 
 void Form1::stepZoom(int direction) {
-    if (!fullScreen_) setZoom(frontend::zoomStep(zoom_, direction, largestZoom()));
+    if (!fullScreen_) setZoom(zoom_.step(direction, screenRoom()));
 }
 
 void Form1::setFullScreen(bool on) {
     if (on == fullScreen_ || !isVisible()) return;
-    if (resizing_) endResize();
+    if (zoom_.resizing()) endResize();
     fullScreen_ = on;
     if (on) {
         setMinimumSize(0, 0);
@@ -329,53 +301,35 @@ void Form1::endSystemDrag(const QPoint& client) {
     driver_.dispatch([&] { logic_.mouseUp(client.x(), client.y(), game::MouseButton::Left, false); });
 }
 
-Qt::Edges Form1::gripAt(const QPointF& logical) const {
-    Qt::Edges edges;
-    if (fullScreen_ || !rect().contains(logical.toPoint())) return edges;
-    if (logical.x() >= width() - kGripWidth) edges |= Qt::RightEdge;
-    if (logical.y() >= height() - kGripWidth) edges |= Qt::BottomEdge;
-    return edges;
+frontend::ResizeEdges Form1::gripAt(const QPointF& logical) const {
+    return frontend::WindowZoom::gripAt(logical.x(), logical.y(), windowSize(), fullScreen_);
 }
 
-void Form1::startResize(Qt::Edges edges, const QPointF& logical) {
-    resizing_ = edges;
-    resizeGrab_ = QPointF(width() - logical.x(), height() - logical.y());
-    zoomBeforeResize_ = zoom_;
+void Form1::startResize(frontend::ResizeEdges edges, const QPointF& logical) {
+    zoom_.startResize(edges, logical.x(), logical.y(), windowSize());
     setCursor(gripCursor(edges));
 }
 
 void Form1::followResize(const QPointF& logical) {
-    // The size the pointer asks for, as a zoom along each edge it moves; the
-    // corner follows the farther of the two, so the window never falls
-    // behind the pointer. The aspect is kept: one zoom makes both sides.
-    const QPointF wanted = logical + resizeGrab_;
-    const double byWidth = wanted.x() * 100.0 / logic_.clientWidth();
-    const double byHeight = wanted.y() * 100.0 / lcd::kHeight;
-    const double ratio = resizing_ == kCorner ? std::max(byWidth, byHeight)
-                         : resizing_ == Qt::RightEdge ? byWidth
-                                                       : byHeight;
-    const int percent = std::clamp(static_cast<int>(std::lround(ratio)), frontend::kNoZoom, largestResizeZoomHere());
-    if (percent == zoom_) return;
-    zoom_ = percent;
-    // Only the size changes: the top-left stays where the user holds it,
-    // and a compositor that places windows must not place this one anew.
+    if (!zoom_.followResize(logical.x(), logical.y(), logic_.clientWidth(), largestResizeZoomHere())) return;
+    // A compositor that places windows must not place this one anew: only its size is set.
     setFixedSize(zoomedSize());
     update();
 }
 
 void Form1::endResize() {
-    resizing_ = {};
-    // Told once, not at each move: the settings file is written once per resize.
-    if (zoom_ != zoomBeforeResize_ && onZoomChanged) onZoomChanged(zoom_);
+    const auto changed = zoom_.endResize();
+    if (changed && onZoomChanged) onZoomChanged(*changed);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
     const auto button = toButton(event->button());
     // A resize by the border is the window's own: the device sees none of its buttons.
-    if (!button || resizing_) return;
+    if (!button || zoom_.resizing()) return;
     if (drag_ == Drag::System) endSystemDrag(event->position().toPoint());
     if (*button == game::MouseButton::Left && drag_ == Drag::None && !logic_.captured()) {
-        if (const Qt::Edges edges = gripAt(event->position())) return startResize(edges, event->position());
+        const frontend::ResizeEdges edges = gripAt(event->position());
+        if (edges != frontend::ResizeEdges::None) return startResize(edges, event->position());
     }
     pressPoint_ = event->position().toPoint();
     const QPoint p = clientPoint(event);
@@ -385,11 +339,11 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
     const bool left = event->buttons() & Qt::LeftButton;
-    if (resizing_) {
+    if (zoom_.resizing()) {
         // A release the window never saw (taken by a grab elsewhere) ends it too.
         if (!left) endResize();
         else followResize(event->position());
-        if (resizing_) return;
+        if (zoom_.resizing()) return;
     }
     if (drag_ == Drag::System && !left) endSystemDrag(event->position().toPoint());
     if (drag_ == Drag::None && left && logic_.capturedDragArea() && !fullScreen_) startDrag();
@@ -403,7 +357,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 void Form1::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = toButton(event->button());
     if (!button) return;
-    if (resizing_) {
+    if (zoom_.resizing()) {
         if (*button == game::MouseButton::Left) endResize();
         return;
     }
@@ -479,7 +433,8 @@ void Form1::focusOutEvent(QFocusEvent* event) {
 }
 
 void Form1::updateCursor(const QPointF& logical, const QPoint& client) {
-    if (const Qt::Edges grip = logic_.captured() ? Qt::Edges() : gripAt(logical)) return setCursor(gripCursor(grip));
+    const frontend::ResizeEdges grip = logic_.captured() ? frontend::ResizeEdges::None : gripAt(logical);
+    if (grip != frontend::ResizeEdges::None) return setCursor(gripCursor(grip));
     const auto item = logic_.captured() ? logic_.captured() : logic_.itemAt(client.x(), client.y());
     const auto cursor = item ? device::hintOf(*item).cursor : device::Cursor::Arrow;
     switch (cursor) {

@@ -14,6 +14,7 @@
 #include "drivers/timer_driver.h"
 #include "drivers/trace.h"
 #include "frontend/input_bindings.h"
+#include "frontend/window_zoom.h"
 #include "view/picture_set.h"
 #include "view/state_marks.h"
 #include "view/view_geometry.h"
@@ -60,7 +61,7 @@ public:
     // holds (largestResizeZoom); a larger one (kept from a larger screen) is
     // the largest step that fits, as it has always been.
     void setZoom(int percent);
-    int zoom() const { return zoom_; }
+    int zoom() const { return zoom_.percent(); }
     // One step of frontend::kZoomSteps larger (+1) or smaller (-1), as
     // Ctrl+Plus and Ctrl+Minus; none in full screen.
     void stepZoom(int direction);
@@ -98,8 +99,8 @@ public:
     // device::WindowHost, in the model's units: a zoomed window's place on
     // the screen is the model's place times the zoom.
     void setClientWidth(int width) override;
-    int left() const override { return toModel(left_); }
-    int top() const override { return toModel(top_); }
+    int left() const override { return zoom_.toModel(left_); }
+    int top() const override { return zoom_.toModel(top_); }
     void moveTo(int left, int top) override;
     void pauseOrMuteChanged() override;
 
@@ -142,27 +143,22 @@ private:
     void adoptCompositorPlace();
     // The window's place on the screen, in its logical pixels.
     void moveWindow(int left, int top);
-    int toModel(int screenPixels) const;
-    int toScreen(int modelUnits) const;
     // The size of the window at the zoom, out of full screen; a window that
     // grows is placed anew where the compositor places the windows.
     void applySize();
     QSize zoomedSize() const;
-    // The opened device at the zoom, at `topLeft`: what must fit on the
-    // screen, the case closed or not, for it opens to the right.
-    lcd::Rect openedAt(const QPoint& topLeft) const;
+    lcd::Rect openedAt(const QPoint& topLeft) const { return zoom_.openedAt(topLeft.x(), topLeft.y()); }
     void moveWholeOnScreen(const QPoint& topLeft);
-    // What a resize by the border may grow to: what fits between the
-    // window's top-left and its screen's edges, and the screen; no less than it was.
+    // What a resize by the border may grow to: where the program knows its
+    // window's place, no farther than its screen's edges.
     int largestResizeZoomHere() const;
     // The room the screen gives a window; none without a screen, where only 100 % fits.
-    QSize screenRoom() const;
-    // The band along the right and the bottom edge that resizes the window,
-    // out of full screen: the edges a press at a logical point would move.
-    Qt::Edges gripAt(const QPointF& logical) const;
-    void startResize(Qt::Edges edges, const QPointF& logical);
-    // The zoom at which the moved edges follow the pointer, the window's
-    // top-left kept (as the compositor keeps it for a program's own resize).
+    frontend::Size screenRoom() const;
+    frontend::Size windowSize() const { return {width(), height()}; }
+    frontend::ResizeEdges gripAt(const QPointF& logical) const;
+    void startResize(frontend::ResizeEdges edges, const QPointF& logical);
+    // Only the size changes: the top-left stays where the user holds it (as
+    // the compositor keeps it for a program's own resize).
     void followResize(const QPointF& logical);
     void endResize();
     // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the view's own keys, once per press.
@@ -178,7 +174,7 @@ private:
     frontend::InputBindings bindings_{{.key = drivers::qtKey}};
     drivers::KeyRepeatFilter keys_;
     drivers::KeyRepeatFilter viewKeys_;
-    int zoom_ = 100;
+    frontend::WindowZoom zoom_;
     bool fullScreen_ = false;
     int wheelTurn_ = 0;  // a wheel's turn not yet a whole notch
     bool pauseOnFocusLoss_ = false;
@@ -186,9 +182,6 @@ private:
     int top_ = device::kInitialTop;
     Drag drag_ = Drag::None;
     QPoint pressPoint_;  // in the window, at the last press
-    Qt::Edges resizing_;  // the edges a resize by the border moves; none out of one
-    QPointF resizeGrab_;  // from the pointer to the window's bottom-right corner, at the press
-    int zoomBeforeResize_ = 100;
     std::optional<QPoint> rememberedPlace_;
     void dragEnded();
     view::StateMarks marks_;
