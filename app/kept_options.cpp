@@ -17,8 +17,6 @@ void linkOptions(frontend::KeptSettings& kept, Form1& form) {
                                  .watch = [&form](std::function<void(bool)> told) { form.onMutedChanged = std::move(told); }});
     kept.link(frontend::kAlwaysOnTop, {.current = [&form] { return form.alwaysOnTop(); },
                                        .apply = [&form](bool on) { form.setAlwaysOnTop(on); }});
-    kept.link(frontend::kSeeThrough, {.current = [&form] { return form.windowOpacity() < 1; },
-                                      .apply = [&form](bool on) { form.setWindowOpacity(on ? 0.8 : 1); }});
     // Taken again at PLAY, once the window is shown.
     kept.link(frontend::kFullScreen,
               {.current = [&form] { return form.fullScreen(); },

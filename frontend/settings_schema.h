@@ -59,8 +59,6 @@ inline constexpr FlagSetting kMuted{{.group = "Sound", .name = "Muted", .default
 inline constexpr FlagSetting kFullScreen{{.group = "View", .name = "FullScreen", .defaultText = "false", .inNewFile = false}};
 inline constexpr FlagSetting kAlwaysOnTop{
     {.group = "View", .name = "AlwaysOnTop", .defaultText = "false", .inNewFile = false, .menuText = "Always on top"}};
-inline constexpr FlagSetting kSeeThrough{
-    {.group = "View", .name = "SeeThrough", .defaultText = "false", .inNewFile = false, .menuText = "See through"}};
 // Where the user last moved the device window, in the desktop's logical
 // pixels; written once moved, where the platform lets a program place it.
 inline constexpr int kFarthestPlace = 1 << 20;
@@ -72,7 +70,7 @@ inline constexpr NumberSetting kPlaceTop{
 // Every setting above, in the order the file's entries are read (and their
 // faults told); the Options menu shows the choices among them in this order.
 inline constexpr const Setting* kSettings[] = {&kVolume,     &kZoom,       &kPauseOnFocusLoss, &kMuted,
-                                               &kFullScreen, &kAlwaysOnTop, &kPlaceLeft,       &kPlaceTop, &kSeeThrough};
+                                               &kFullScreen, &kAlwaysOnTop, &kPlaceLeft,       &kPlaceTop};
 
 // The groups whose entries bind the device keys (by their names) to inputs.
 struct BindingGroup {

@@ -107,9 +107,6 @@ TEST(OptionsMenu, EachChoiceWorksTheDeviceAndIsKeptInTheSettingsFile) {
     EXPECT_TRUE(o.form->windowHandle()->flags() & Qt::WindowStaysOnTopHint) << "the shown window is told";
     EXPECT_TRUE(o.form->isVisible()) << "not made anew, hidden";
     EXPECT_EQ(o.kept("View", "AlwaysOnTop"), "true");
-    o.item("SeeThrough").trigger();
-    EXPECT_LT(o.form->windowOpacity(), 1);
-    EXPECT_EQ(o.kept("View", "SeeThrough"), "true");
     o.item("FullScreen").trigger();
     EXPECT_TRUE(o.form->fullScreen());
     EXPECT_EQ(o.kept("View", "FullScreen"), "true");
