@@ -28,14 +28,13 @@ QString keysOf(const frontend::InputBindings& bindings, std::string_view deviceK
     return names.join(QStringLiteral(", "));
 }
 
-std::string flag(bool on) { return on ? "true" : "false"; }
-
 QString keyText(QKeyCombination key) { return QKeySequence(key).toString(QKeySequence::NativeText); }
 
 }  // namespace
 
-OptionsMenu::OptionsMenu(Form1& form, const frontend::InputBindings& bindings, QString settingsPath, Keep keep)
-    : form_(form), bindings_(bindings), settingsPath_(std::move(settingsPath)), keep_(std::move(keep)),
+OptionsMenu::OptionsMenu(Form1& form, const frontend::InputBindings& bindings, QString settingsPath,
+                         frontend::KeptSettings& kept)
+    : form_(form), bindings_(bindings), settingsPath_(std::move(settingsPath)), kept_(kept),
       menu_(std::make_unique<QMenu>(QStringLiteral("Options"))) {
     menu_->setObjectName("Options");
 
@@ -61,9 +60,9 @@ OptionsMenu::OptionsMenu(Form1& form, const frontend::InputBindings& bindings, Q
         ->setObjectName("Fit");
 
     // The keys are the window's own: shown beside the item, never taken twice.
-    fullScreen_ = check(*menu_, QString::fromUtf8(frontend::kMenuFullScreen) + QStringLiteral("\tF11"), "FullScreen", [this](bool on) { form_.setFullScreen(on); });
+    fullScreen_ = check(frontend::kFullScreen, QString::fromUtf8(frontend::kMenuFullScreen) + QStringLiteral("\tF11"), "FullScreen");
     pause_ = check(*menu_, QString::fromUtf8(frontend::kMenuPause), "Pause", [this](bool on) { form_.setPaused(on); });
-    mute_ = check(*menu_, QString::fromUtf8(frontend::kMenuMute), "Mute", [this](bool on) { form_.setMuted(on); });
+    mute_ = check(frontend::kMuted, QString::fromUtf8(frontend::kMenuMute), "Mute");
 
     volume_ = menu_->addMenu(QStringLiteral("Volume"));
     volume_->setObjectName("Volume");
@@ -71,41 +70,26 @@ OptionsMenu::OptionsMenu(Form1& form, const frontend::InputBindings& bindings, Q
     // A volume of the file's own, such as 60, is none of the offered ones.
     volumes_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int value : kVolumes) {
-        QAction* a = volume_->addAction(percent(value), [this, value] {
-            form_.deviceWindow().setVolume(value);
-            keep_(frontend::kVolume, std::to_string(value));
-        });
+        QAction* a = volume_->addAction(percent(value), [this, value] { kept_.choose(frontend::kVolume, value); });
         a->setCheckable(true);
         a->setData(value);
         volumes_->addAction(a);
     }
 
     menu_->addSeparator();
-    pauseAway_ = check(*menu_, QStringLiteral("Pause when another window is active"), "PauseAway", [this](bool on) {
-        form_.setPauseOnFocusLoss(on);
-        keep_(frontend::kPauseOnFocusLoss, flag(on));
-    });
-    onTop_ = check(*menu_, QStringLiteral("Always on top"), "AlwaysOnTop", [this](bool on) {
-        form_.setAlwaysOnTop(on);
-        keep_(frontend::kAlwaysOnTop, flag(on));
-    });
+    for (const frontend::Setting* s : frontend::kSettings)
+        if (!s->menuText.empty()) check(*s, QString::fromUtf8(s->menuText), std::string(s->name).c_str());
     menu_->addSeparator();
     menu_->addAction(QStringLiteral("Keys..."), this, &OptionsMenu::showKeys)->setObjectName("Keys");
     menu_->addSeparator();
     menu_->addAction(QString::fromUtf8(frontend::kMenuResetBests), this, &OptionsMenu::askResetBests)
         ->setObjectName("ResetBests");
 
-    // Full screen and the mute are kept whether the menu or a key changed them.
-    form_.onFullScreenChanged = [this](bool on) { keep_(frontend::kFullScreen, flag(on)); };
-    form_.onMutedChanged = [this](bool on) { keep_(frontend::kMuted, flag(on)); };
-
     connect(menu_.get(), &QMenu::aboutToShow, this, &OptionsMenu::refresh);
     refresh();
 }
 
 OptionsMenu::~OptionsMenu() {
-    form_.onFullScreenChanged = nullptr;
-    form_.onMutedChanged = nullptr;
     delete keys_;
     delete resetQuestion_;
 }
@@ -118,6 +102,18 @@ QAction* OptionsMenu::check(QMenu& menu, const QString& text, const char* name, 
     return a;
 }
 
+QAction* OptionsMenu::check(const frontend::Setting& flag, const QString& text, const char* name) {
+    QAction* a = check(*menu_, text, name, [this, flag](bool on) { kept_.choose(flag, on); });
+    flags_.emplace_back(flag, a);
+    return a;
+}
+
+QAction* OptionsMenu::choiceOf(const frontend::Setting& flag) const {
+    for (const auto& [setting, action] : flags_)
+        if (setting.group == flag.group && setting.name == flag.name) return action;
+    return nullptr;
+}
+
 void OptionsMenu::refresh() {
     const int largest = form_.largestZoom();
     for (QAction* a : zoomSteps_->actions()) {
@@ -128,21 +124,20 @@ void OptionsMenu::refresh() {
     zoomIn_->setEnabled(!form_.fullScreen() && frontend::zoomStep(zoom, +1, largest) != zoom);
     zoomOut_->setEnabled(!form_.fullScreen() && frontend::zoomStep(zoom, -1, largest) != zoom);
     const device::DeviceWindow& device = form_.deviceWindow();
-    fullScreen_->setChecked(form_.fullScreen());
+    for (const auto& [flag, action] : flags_) action->setChecked(std::get<bool>(kept_.current(flag)));
     fullScreen_->setEnabled(form_.isVisible());
     pause_->setChecked(device.gamePaused());
     pause_->setEnabled(device.pausable());
     pause_->setText(QString::fromUtf8(frontend::kMenuPause) + u'\t' + keysOf(bindings_, "Pause"));
-    mute_->setChecked(device.muted());
     mute_->setText(QString::fromUtf8(frontend::kMenuMute) + u'\t' + keysOf(bindings_, "Mute"));
-    for (QAction* a : volumes_->actions()) a->setChecked(a->data().toInt() == device.volume());
-    pauseAway_->setChecked(form_.pauseOnFocusLoss());
-    onTop_->setChecked(form_.alwaysOnTop());
+    const int volume = std::get<int>(kept_.current(frontend::kVolume));
+    for (QAction* a : volumes_->actions()) a->setChecked(a->data().toInt() == volume);
 }
 
 void OptionsMenu::alwaysOnTopUnavailable(const QString& why) {
-    onTop_->setEnabled(false);
-    onTop_->setToolTip(why);
+    QAction* onTop = choiceOf(frontend::kAlwaysOnTop);
+    onTop->setEnabled(false);
+    onTop->setToolTip(why);
     // Only the items given a tip of their own show one.
     menu_->setToolTipsVisible(true);
 }

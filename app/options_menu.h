@@ -3,18 +3,18 @@
 // The device menu's Options: the zoom steps and fit, full screen, pause,
 // mute, volume, pause when another window is active, always on top, and the
 // keys. Each item shows the state as it is when the menu opens; each choice
-// is kept in the settings file, as the zoom keys keep the zoom, and so are
-// full screen and the mute when their keys change them.
+// of a setting is applied and kept through the settings it is linked in, and
+// a flag whose row has a menu text is one of the checks below the volume.
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <string>
+#include <vector>
 
 #include "frontend/input_bindings.h"
-#include "frontend/settings_schema.h"
+#include "frontend/kept_settings.h"
 
 class QAction;
 class QActionGroup;
@@ -28,10 +28,7 @@ class TextWindow;
 
 class OptionsMenu final : public QObject {
 public:
-    // Keeps a choice in the settings file.
-    using Keep = std::function<void(const frontend::Setting& setting, const std::string& value)>;
-
-    OptionsMenu(Form1& form, const frontend::InputBindings& bindings, QString settingsPath, Keep keep);
+    OptionsMenu(Form1& form, const frontend::InputBindings& bindings, QString settingsPath, frontend::KeptSettings& kept);
     ~OptionsMenu() override;
 
     QMenu& menu() { return *menu_; }
@@ -44,6 +41,9 @@ public:
 
 private:
     QAction* check(QMenu& menu, const QString& text, const char* name, std::function<void(bool)> chosen);
+    // A flag's check, chosen through the settings.
+    QAction* check(const frontend::Setting& flag, const QString& text, const char* name);
+    QAction* choiceOf(const frontend::Setting& flag) const;
     // Before the menu shows: every item as the device and the window are now.
     void refresh();
     void showKeys();
@@ -53,7 +53,7 @@ private:
     Form1& form_;
     const frontend::InputBindings& bindings_;
     const QString settingsPath_;
-    Keep keep_;
+    frontend::KeptSettings& kept_;
     std::unique_ptr<QMenu> menu_;
     QMenu* zoom_ = nullptr;
     QMenu* volume_ = nullptr;
@@ -64,8 +64,8 @@ private:
     QAction* fullScreen_ = nullptr;
     QAction* pause_ = nullptr;
     QAction* mute_ = nullptr;
-    QAction* pauseAway_ = nullptr;
-    QAction* onTop_ = nullptr;
+    // Each with the flag it checks.
+    std::vector<std::pair<frontend::Setting, QAction*>> flags_;
     QPointer<TextWindow> keys_;
     QPointer<QMessageBox> resetQuestion_;
 };

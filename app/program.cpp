@@ -18,6 +18,7 @@
 #include "app/device_menu.h"
 #include "app/first_shown.h"
 #include "app/form1.h"
+#include "app/kept_options.h"
 #include "app/message_box_sink.h"
 #include "app/options_menu.h"
 #include "app/screen_note.h"
@@ -104,16 +105,17 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
         {.key = drivers::qtKey, .padButton = drivers::padButton, .windowKeys = windowKeys()});
     const frontend::Settings chosen = frontend::readSettings(options, bindings);
     form1.setBindings(bindings);
-    form1.deviceWindow().setVolume(chosen.volume);
-    form1.setPauseOnFocusLoss(chosen.pauseOnFocusLoss);
-    form1.setMuted(chosen.muted);
-    form1.setAlwaysOnTop(chosen.alwaysOnTop);
-    if (chosen.place) form1.setRememberedPlace(QPoint(chosen.place->first, chosen.place->second));
+    frontend::KeptSettings kept([&options](const frontend::Setting& setting, const std::string& text) {
+        options.write(setting, text);
+    });
+    linkOptions(kept, form1);
+    kept.start(chosen);
+    if (const auto place = chosen.place()) form1.setRememberedPlace(QPoint(place->first, place->second));
     form1.onMovedByUser = [&options](const QPoint& place) {
-        options.write(frontend::kPlaceLeft, std::to_string(place.x()));
-        options.write(frontend::kPlaceTop, std::to_string(place.y()));
+        options.write(frontend::kPlaceLeft, place.x());
+        options.write(frontend::kPlaceTop, place.y());
     };
-    form1.setZoom(chosen.zoom);
+    form1.setZoom(chosen[frontend::kZoom]);
     if (seams.deviceWindowBuilt) seams.deviceWindowBuilt(form1);
 
     // The screenshot keys: the device as shown, saved among the user's pictures.
@@ -133,7 +135,7 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     // The pictures are drawn for the screen of the most pixels per point.
     const double ratio = application.devicePixelRatio();
     SplashForm splash(view::splashPicture(pictures, ratio), opener);
-    splash.onPlay = [&form1, fullScreen = chosen.fullScreen] {
+    splash.onPlay = [&form1, fullScreen = chosen[frontend::kFullScreen]] {
         form1.centreOnScreen();
         if (fullScreen) form1.setFullScreen(true);
     };
@@ -156,15 +158,12 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     about.setZoom(form1.zoom());
     form1.onZoomChanged = [&about, &options](int percent) {
         about.setZoom(percent);
-        options.write(frontend::kZoom, std::to_string(percent));
+        options.write(frontend::kZoom, percent);
     };
 
     // The splash window's menu serves the device window.
     DeviceMenu menu(form1, about, opener);
-    OptionsMenu optionsMenu(form1, bindings, QString::fromStdString(options.path().string()),
-                            [&options](const frontend::Setting& setting, const std::string& value) {
-                                options.write(setting, value);
-                            });
+    OptionsMenu optionsMenu(form1, bindings, QString::fromStdString(options.path().string()), kept);
     if (!programKeepsWindowsOnTop()) optionsMenu.alwaysOnTopUnavailable(QString::fromUtf8(kNoOnTopHere));
     menu.addOptions(optionsMenu.menu());
     form1.onContextMenu = [&menu](const QPoint& globalPos) { menu.popup(globalPos); };

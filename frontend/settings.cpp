@@ -8,26 +8,12 @@ namespace frontend {
 namespace {
 
 // The entry's value; nothing when it is absent or bad (which is reported).
-template <typename T>
-std::optional<T> storedValueOf(const SettingsFile& file, const Setting& setting) {
+std::optional<SettingValue> storedValueOf(const SettingsFile& file, const Setting& setting) {
     const auto items = file.ini().items(setting.group, setting.name);
     if (!items) return std::nullopt;
     ParsedSetting parsed = parseSetting(setting, *items);
-    if (parsed.value) return std::get<T>(*parsed.value);
-    file.badEntry(setting.group, setting.name, parsed.error);
-    return std::nullopt;
-}
-
-template <typename T>
-T valueOf(const SettingsFile& file, const Setting& setting) {
-    return storedValueOf<T>(file, setting).value_or(std::get<T>(defaultValue(setting)));
-}
-
-std::optional<std::pair<int, int>> placeOf(const SettingsFile& file) {
-    const auto left = storedValueOf<int>(file, kPlaceLeft);
-    const auto top = storedValueOf<int>(file, kPlaceTop);
-    if (!left || !top) return std::nullopt;
-    return std::pair{*left, *top};
+    if (!parsed.value) file.badEntry(setting.group, setting.name, parsed.error);
+    return std::move(parsed.value);
 }
 
 // Groups and entries the program does not know; those of the binding groups
@@ -61,10 +47,26 @@ Settings readSettings(const SettingsFile& file, InputBindings& bindings) {
         for (const BindingGroup& g : kBindingGroups)
             if (g.source == refusal.source) file.badEntry(g.group, refusal.deviceKey, refusal.why);
     file.sumUpUnknowns();
-    return {valueOf<int>(file, kVolume),        valueOf<int>(file, kZoom),
-            valueOf<bool>(file, kPauseOnFocusLoss), valueOf<bool>(file, kMuted),
-            valueOf<bool>(file, kFullScreen),       valueOf<bool>(file, kAlwaysOnTop),
-            placeOf(file)};
+    Settings settings;
+    for (const Setting* setting : kSettings)
+        if (auto value = storedValueOf(file, *setting)) settings.store(*setting, std::move(*value));
+    return settings;
+}
+
+SettingValue Settings::value(const Setting& setting) const {
+    const auto at = stored_.find({setting.group, setting.name});
+    return at == stored_.end() ? defaultValue(setting) : at->second;
+}
+
+std::optional<std::pair<int, int>> Settings::place() const {
+    const auto left = stored(kPlaceLeft);
+    const auto top = stored(kPlaceTop);
+    if (!left || !top) return std::nullopt;
+    return std::pair{*left, *top};
+}
+
+void Settings::store(const Setting& setting, SettingValue value) {
+    stored_.insert_or_assign({setting.group, setting.name}, std::move(value));
 }
 
 }  // namespace frontend

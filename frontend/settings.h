@@ -2,7 +2,9 @@
 #pragma once
 // The settings the program starts with, read from the settings file by its
 // schema: each entry's value, or its default where it is absent or bad.
+#include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "frontend/input_bindings.h"
@@ -10,15 +12,28 @@
 
 namespace frontend {
 
-struct Settings {
-    int volume;  // 0..100
-    int zoom;    // a whole percent, 100 to frontend::kMostZoom
-    bool pauseOnFocusLoss;
-    bool muted;
-    bool fullScreen;  // once the device is shown
-    bool alwaysOnTop;
+class Settings {
+public:
+    // The value the file gave, or the default.
+    SettingValue value(const Setting& setting) const;
+    template <typename T>
+    T operator[](const TypedSetting<T>& setting) const {
+        return std::get<T>(value(setting));
+    }
+    // The value, when the file gave a good one.
+    template <typename T>
+    std::optional<T> stored(const TypedSetting<T>& setting) const {
+        const auto at = stored_.find({setting.group, setting.name});
+        if (at == stored_.end()) return std::nullopt;
+        return std::get<T>(at->second);
+    }
     // Where the user last moved the window; nothing when both entries are not stored.
-    std::optional<std::pair<int, int>> place;
+    std::optional<std::pair<int, int>> place() const;
+
+    void store(const Setting& setting, SettingValue value);
+
+private:
+    std::map<std::pair<std::string_view, std::string_view>, SettingValue> stored_;
 };
 
 // Reads them, and binds in `bindings` the inputs the file names for each

@@ -54,6 +54,10 @@ public:
     // the writers' lock, where the program may write: a file it read whole or
     // made. False, with one message, when the file is left as it was.
     bool write(const Setting& setting, std::string_view value);
+    template <typename T>
+    bool write(const TypedSetting<T>& setting, T value) {
+        return write(setting, valueText(value));
+    }
 
 private:
     void createWithDefaults();

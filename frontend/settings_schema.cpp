@@ -12,8 +12,8 @@ namespace frontend {
 namespace {
 
 std::vector<Setting> makeSchema() {
-    std::vector<Setting> schema{kVolume, kZoom, kPauseOnFocusLoss, kMuted, kFullScreen, kAlwaysOnTop,
-                                kPlaceLeft, kPlaceTop};
+    std::vector<Setting> schema;
+    for (const Setting* s : kSettings) schema.push_back(*s);
     for (const BindingGroup& g : kBindingGroups) {
         for (const DeviceKey& key : kDeviceKeys) {
             const std::string_view defaults = g.source == InputSource::Key ? key.keys : key.padButtons;
@@ -32,6 +32,14 @@ std::optional<int> wholeNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// In ASCII lower case, whatever the locale.
+std::string lowered(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return lower;
 }
 
 }  // namespace
@@ -82,9 +90,7 @@ ParsedSetting parseSetting(const Setting& setting, const std::vector<std::string
             return {std::nullopt,
                     "not a whole number from " + std::to_string(setting.min) + " to " + std::to_string(setting.max)};
         case SettingType::Flag: {
-            std::string lower(one);
-            std::transform(lower.begin(), lower.end(), lower.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+            const std::string lower = lowered(one);
             if (lower == "true" || lower == "false") return {lower == "true", {}};
             return {std::nullopt, "neither true nor false"};
         }
@@ -95,6 +101,18 @@ ParsedSetting parseSetting(const Setting& setting, const std::vector<std::string
 
 SettingValue defaultValue(const Setting& setting) {
     return *parseSetting(setting, iniListItems(setting.defaultText)).value;
+}
+
+std::string valueText(const SettingValue& value) {
+    if (const bool* on = std::get_if<bool>(&value)) return valueText(*on);
+    if (const int* number = std::get_if<int>(&value)) return valueText(*number);
+    std::string text;
+    for (const std::string& item : std::get<std::vector<std::string>>(value)) text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+std::string pageKey(const Setting& setting) {
+    return "kestrune." + lowered(setting.name);
 }
 
 }  // namespace frontend

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -23,7 +24,7 @@ enum class SettingType {
 struct Setting {
     std::string_view group;
     std::string_view name;
-    SettingType type;
+    SettingType type = SettingType::Inputs;
     std::string_view defaultText;  // as a new file has it
     int min = 0;
     int max = 0;
@@ -31,20 +32,45 @@ struct Setting {
     // In a new file. The choices of the device's Options menu are added to
     // the file when first made, so a new file stays as it has always been.
     bool inNewFile = true;
+    // A flag's check among the Options menu's choices: its text there.
+    std::string_view menuText = {};
+    // Kept by the browser's page too, in its own storage (pageKey).
+    bool onPage = false;
 };
 
-inline constexpr Setting kVolume{"Sound", "Volume", SettingType::WholeNumber, "100", 0, 100};
+// A setting of one value: a flag (bool) or a whole number (int), read and
+// written as one.
+template <typename T>
+struct TypedSetting : Setting {
+    static_assert(std::is_same_v<T, bool> || std::is_same_v<T, int>);
+    constexpr explicit TypedSetting(Setting row) : Setting(row) {
+        type = std::is_same_v<T, bool> ? SettingType::Flag : SettingType::WholeNumber;
+    }
+};
+using FlagSetting = TypedSetting<bool>;
+using NumberSetting = TypedSetting<int>;
+
+inline constexpr NumberSetting kVolume{{.group = "Sound", .name = "Volume", .defaultText = "100", .min = 0, .max = 100, .onPage = true}};
 // Any size the window was resized to; the keys' steps are among them.
-inline constexpr Setting kZoom{"View", "Zoom", SettingType::WholeNumber, "100", kNoZoom, kMostZoom};
-inline constexpr Setting kPauseOnFocusLoss{"Pause", "OnFocusLoss", SettingType::Flag, "false"};
-inline constexpr Setting kMuted{"Sound", "Muted", SettingType::Flag, "false", 0, 0, InputSource::Key, false};
-inline constexpr Setting kFullScreen{"View", "FullScreen", SettingType::Flag, "false", 0, 0, InputSource::Key, false};
-inline constexpr Setting kAlwaysOnTop{"View", "AlwaysOnTop", SettingType::Flag, "false", 0, 0, InputSource::Key, false};
+inline constexpr NumberSetting kZoom{{.group = "View", .name = "Zoom", .defaultText = "100", .min = kNoZoom, .max = kMostZoom}};
+inline constexpr FlagSetting kPauseOnFocusLoss{
+    {.group = "Pause", .name = "OnFocusLoss", .defaultText = "false", .menuText = "Pause when another window is active"}};
+inline constexpr FlagSetting kMuted{{.group = "Sound", .name = "Muted", .defaultText = "false", .inNewFile = false, .onPage = true}};
+inline constexpr FlagSetting kFullScreen{{.group = "View", .name = "FullScreen", .defaultText = "false", .inNewFile = false}};
+inline constexpr FlagSetting kAlwaysOnTop{
+    {.group = "View", .name = "AlwaysOnTop", .defaultText = "false", .inNewFile = false, .menuText = "Always on top"}};
 // Where the user last moved the device window, in the desktop's logical
 // pixels; written once moved, where the platform lets a program place it.
 inline constexpr int kFarthestPlace = 1 << 20;
-inline constexpr Setting kPlaceLeft{"View", "Left", SettingType::WholeNumber, "0", -kFarthestPlace, kFarthestPlace, InputSource::Key, false};
-inline constexpr Setting kPlaceTop{"View", "Top", SettingType::WholeNumber, "0", -kFarthestPlace, kFarthestPlace, InputSource::Key, false};
+inline constexpr NumberSetting kPlaceLeft{
+    {.group = "View", .name = "Left", .defaultText = "0", .min = -kFarthestPlace, .max = kFarthestPlace, .inNewFile = false}};
+inline constexpr NumberSetting kPlaceTop{
+    {.group = "View", .name = "Top", .defaultText = "0", .min = -kFarthestPlace, .max = kFarthestPlace, .inNewFile = false}};
+
+// Every setting above, in the order the file's entries are read (and their
+// faults told); the Options menu shows the choices among them in this order.
+inline constexpr const Setting* kSettings[] = {&kVolume,     &kZoom,       &kPauseOnFocusLoss, &kMuted,
+                                               &kFullScreen, &kAlwaysOnTop, &kPlaceLeft,       &kPlaceTop};
 
 // The groups whose entries bind the device keys (by their names) to inputs.
 struct BindingGroup {
@@ -79,5 +105,13 @@ ParsedSetting parseSetting(const Setting& setting, const std::vector<std::string
 
 // The default's value.
 SettingValue defaultValue(const Setting& setting);
+
+// A value as the file has it.
+inline std::string valueText(bool on) { return on ? "true" : "false"; }
+inline std::string valueText(int value) { return std::to_string(value); }
+std::string valueText(const SettingValue& value);
+
+// Where the browser's page keeps a setting of its own: "kestrune.volume".
+std::string pageKey(const Setting& setting);
 
 }  // namespace frontend

@@ -23,6 +23,7 @@
 
 #include "app/about_form.h"
 #include "app/device_menu.h"
+#include "app/kept_options.h"
 #include "drivers/gamepad.h"
 #include "drivers/key_names.h"
 #include "frontend/settings_file.h"
@@ -43,12 +44,18 @@ struct Options : testing_support::Form1Rig {
     testing_support::RecordingOpener opener;
     app::AboutForm about{QPixmap()};
     app::DeviceMenu deviceMenu{*form, about, opener};
-    app::OptionsMenu options{*form, bindings, QString::fromStdString(file.string()),
-                             [this](const frontend::Setting& s, const std::string& v) { settings.write(s, v); }};
+    frontend::KeptSettings linkedSettings{[this](const frontend::Setting& s, const std::string& v) { settings.write(s, v); }};
+    const bool linked = linkAsTheProgramDoes();
+    app::OptionsMenu options{*form, bindings, QString::fromStdString(file.string()), linkedSettings};
 
     Options() {
         form->centreOnScreen();
         deviceMenu.addOptions(options.menu());
+    }
+    bool linkAsTheProgramDoes() {
+        app::linkOptions(linkedSettings, *form);
+        linkedSettings.start(frontend::Settings{});
+        return true;
     }
     QAction& item(const char* name) { return *options.menu().findChild<QAction*>(name); }
     // The items as the menu shows them on opening.
@@ -93,7 +100,7 @@ TEST(OptionsMenu, EachChoiceWorksTheDeviceAndIsKeptInTheSettingsFile) {
     EXPECT_EQ(o.kept("Sound", "Muted"), "true");
     QTest::keyClick(o.form.get(), Qt::Key_M);
     EXPECT_EQ(o.kept("Sound", "Muted"), "false") << "the key's change is kept too";
-    o.item("PauseAway").trigger();
+    o.item("OnFocusLoss").trigger();
     EXPECT_TRUE(o.form->pauseOnFocusLoss());
     EXPECT_EQ(o.kept("Pause", "OnFocusLoss"), "true");
     o.item("AlwaysOnTop").trigger();

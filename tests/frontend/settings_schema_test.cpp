@@ -7,6 +7,9 @@
 
 #include "frontend/ini_text.h"
 
+#include <string>
+#include <vector>
+
 TEST(SettingsSchema, ANewFileIsTheOneTheProgramHasAlwaysWritten) {
     EXPECT_EQ(frontend::defaultSettingsText(),
               "[Keys]\nGameA=A\nGameB=B\nLeft=Left\nMute=M\nPause=P, Pause\nPlay=Return, Enter, Space\nReset=R\n"
@@ -26,4 +29,11 @@ TEST(SettingsSchema, EveryDefaultReadsBackFromANewFileAsAGoodValue) {
         const auto parsed = frontend::parseSetting(s, *items);
         EXPECT_TRUE(parsed.value && parsed.error.empty()) << s.group << "/" << s.name << ": " << parsed.error;
     }
+}
+
+TEST(SettingsSchema, ThePagesOwnSettingsKeepTheirStorageKeys) {
+    std::vector<std::string> keys;
+    for (const frontend::Setting* s : frontend::kSettings)
+        if (s->onPage) keys.push_back(frontend::pageKey(*s));
+    EXPECT_EQ(keys, (std::vector<std::string>{"kestrune.volume", "kestrune.muted"})) << "a visitor's choices stay theirs";
 }

@@ -46,9 +46,9 @@ TEST(Settings, EntriesAreReadAndEachBadOneFallsBackWithAMessageNamingIt) {
         "; mine\n[Sound]\nVolume=loud\n[Pause]\nOnFocusLoss=true\n[View]\nZoom=250\n"
         "[Keys]\nGameA=Ctrl+X\nGameB=F5, Z\nJump=J\nReset=\n[Pad]\nTime=y\nGameA=trigger\n";
     const Read r(text);
-    EXPECT_EQ(r.settings.volume, 100);
-    EXPECT_TRUE(r.settings.pauseOnFocusLoss);
-    EXPECT_EQ(r.settings.zoom, 250);
+    EXPECT_EQ(r.settings[frontend::kVolume], 100);
+    EXPECT_TRUE(r.settings[frontend::kPauseOnFocusLoss]);
+    EXPECT_EQ(r.settings[frontend::kZoom], 250);
     EXPECT_EQ(r.bindings.deviceKeyCode(key("A")), game::kVkGameA) << "a bad binding keeps the default";
     EXPECT_EQ(r.bindings.deviceKeyCode(key("F5")), game::kVkGameB);
     EXPECT_EQ(r.bindings.deviceKeyCode(key("Z")), game::kVkGameB);
@@ -90,9 +90,9 @@ TEST(Settings, ANumberOrAFlagOutsideItsValuesFallsBackWithOneMessage) {
         const std::string entry = c.entry;
         const auto slash = entry.find('/');
         const Read r("[" + entry.substr(0, slash) + "]\n" + entry.substr(slash + 1) + "=" + c.text + "\n");
-        const int read = entry == "Sound/Volume" ? r.settings.volume
-                         : entry == "View/Zoom"  ? r.settings.zoom
-                                                 : r.settings.pauseOnFocusLoss;
+        const int read = entry == "Sound/Volume" ? r.settings[frontend::kVolume]
+                         : entry == "View/Zoom"  ? r.settings[frontend::kZoom]
+                                                 : r.settings[frontend::kPauseOnFocusLoss];
         EXPECT_EQ(read, c.value) << entry << "=" << c.text;
         EXPECT_EQ(r.messages.size(), c.bad ? 1u : 0u) << entry << "=" << c.text;
         EXPECT_EQ(r.naming(entry), c.bad ? 1 : 0) << entry << "=" << c.text;
@@ -135,7 +135,7 @@ TEST(Settings, ThousandsOfUnknownEntriesAreNamedOnlyFirstAndThenCounted) {
     };
     EXPECT_EQ(r.notes, expected);
     EXPECT_EQ(r.messages.size(), expected.size()) << "the terminal is told the same";
-    EXPECT_EQ(r.settings.zoom, 150) << "the known entry among them is read";
+    EXPECT_EQ(r.settings[frontend::kZoom], 150) << "the known entry among them is read";
 }
 
 TEST(Settings, TheWindowsPlaceIsTakenOnlyWhenBothItsEntriesAreGood) {
@@ -153,15 +153,15 @@ TEST(Settings, TheWindowsPlaceIsTakenOnlyWhenBothItsEntriesAreGood) {
     };
     for (const Case& c : cases) {
         const Read r(c.file);
-        EXPECT_EQ(r.settings.place, c.place) << c.file;
+        EXPECT_EQ(r.settings.place(), c.place) << c.file;
         EXPECT_EQ(r.messages.size(), c.messages) << c.file;
     }
 }
 
 TEST(Settings, TheOptionsMenusChoicesAreReadBackAndAbsentTheyAreOff) {
     const Read chosen("[Sound]\nMuted=true\n[View]\nFullScreen=true\nAlwaysOnTop=TRUE\n");
-    EXPECT_TRUE(chosen.settings.muted && chosen.settings.fullScreen && chosen.settings.alwaysOnTop);
+    EXPECT_TRUE(chosen.settings[frontend::kMuted] && chosen.settings[frontend::kFullScreen] && chosen.settings[frontend::kAlwaysOnTop]);
     EXPECT_TRUE(chosen.messages.empty());
     const Read none("[View]\nZoom=100\n");
-    EXPECT_FALSE(none.settings.muted || none.settings.fullScreen || none.settings.alwaysOnTop);
+    EXPECT_FALSE(none.settings[frontend::kMuted] || none.settings[frontend::kFullScreen] || none.settings[frontend::kAlwaysOnTop]);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <variant>
 
+#include "frontend/settings_schema.h"
 #include "game/miss.h"
 #include "store/reg_text.h"
 #include "store/score_transfer.h"
@@ -96,6 +97,27 @@ val readScoresFile(const std::string& held, const std::string& file) {
     return out;
 }
 
+// The page's own settings by name: where the page keeps each, its default
+// and, for a number, its range.
+val pageSettings() {
+    val settings = val::object();
+    for (const frontend::Setting* s : frontend::kSettings) {
+        if (!s->onPage) continue;
+        val setting = val::object();
+        setting.set("key", frontend::pageKey(*s));
+        const frontend::SettingValue byDefault = frontend::defaultValue(*s);
+        if (const bool* on = std::get_if<bool>(&byDefault)) {
+            setting.set("byDefault", *on);
+        } else {
+            setting.set("byDefault", std::get<int>(byDefault));
+            setting.set("min", s->min);
+            setting.set("max", s->max);
+        }
+        settings.set(std::string(s->name), setting);
+    }
+    return settings;
+}
+
 }  // namespace
 }  // namespace web
 
@@ -142,4 +164,5 @@ EMSCRIPTEN_BINDINGS(kestrune) {
     function("scoresFile", &scoresFile);
     function("resetBests", &resetBests);
     function("soundFiles", &soundFiles);
+    function("pageSettings", &pageSettings);
 }

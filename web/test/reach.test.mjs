@@ -76,6 +76,24 @@ test('the menu pauses and mutes for a player without keys; the mute is kept acro
   }
 });
 
+test('the volume runs over the core\'s range from its default and is kept across a reload', async () => {
+  const { context, page, console } = await fresh();
+  try {
+    await openDevice(page);
+    const volume = () => page.$eval('#volume', (v) => [v.min, v.max, v.value]);
+    assert.deepEqual(await volume(), ['0', '100', '100']);
+    await page.$eval('#volume', (v) => { v.value = '40'; v.dispatchEvent(new Event('input')); });
+    assert.equal(await page.evaluate(() => localStorage.getItem('kestrune.volume')), '40', 'under the key it has always had');
+
+    await page.reload({ waitUntil: 'load' });
+    await play(page);
+    assert.deepEqual(await volume(), ['0', '100', '40'], 'as it was left');
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('by keys alone: Tab is the browser\'s, Shift+F10 and the menu key open the menu, and the text dialog has a name', async () => {
   const { context, page, console } = await fresh();
   try {

@@ -13,8 +13,6 @@ const splash = document.getElementById('splash');
 const playButton = document.getElementById('play');
 const canvas = document.getElementById('device');
 const volumeInput = document.getElementById('volume');
-const VOLUME_KEY = 'kestrune.volume';
-const MUTED_KEY = 'kestrune.muted';
 const LONG_PRESS_MS = 550;
 
 let sound = null;
@@ -24,6 +22,9 @@ let scores = null;
 let session = null;
 let alarm = 0;
 let keptMuted = false;
+// The page's own settings (Volume, Muted): their storage keys, defaults and
+// ranges, the core's.
+let own = null;
 let frame = 0;
 // The core, the pictures' index, the scores and the sounds load at the
 // player's first move (a pointer over the page, a touch, a key) rather than
@@ -57,6 +58,7 @@ async function load() {
     }),
   ]);
   core = module;
+  own = core.pageSettings();
   view = new DeviceView(canvas, index, say);
   scores = new ScoreKeeper(core, say);
   if (sound.unavailable) say('This browser plays no sound: the game goes on silent.', 'error');
@@ -72,8 +74,14 @@ function keepSetting(key, value) {
 }
 
 function volume() {
-  const v = Number.parseInt(setting(VOLUME_KEY) ?? '100', 10);
-  return Number.isFinite(v) ? Math.max(0, Math.min(100, v)) : 100;
+  const { key, byDefault, min, max } = own.Volume;
+  const v = Number.parseInt(setting(key) ?? String(byDefault), 10);
+  return Number.isFinite(v) ? Math.max(min, Math.min(max, v)) : byDefault;
+}
+
+function muted() {
+  const kept = setting(own.Muted.key);
+  return kept === null ? own.Muted.byDefault : kept === 'true';
 }
 
 // What the device asks of the page.
@@ -101,7 +109,7 @@ function run(event) {
   // The mute, by its key or the menu, is kept as the volume is.
   if (session.muted() !== keptMuted) {
     keptMuted = session.muted();
-    keepSetting(MUTED_KEY, keptMuted);
+    keepSetting(own.Muted.key, keptMuted);
   }
 }
 
@@ -159,8 +167,10 @@ async function play() {
   const started = new core.Session(page, scores.text, performance.now());
   session = started;
   session.setVolume(volume());
-  keptMuted = setting(MUTED_KEY) === 'true';
+  keptMuted = muted();
   session.setMuted(keptMuted);
+  volumeInput.min = own.Volume.min;
+  volumeInput.max = own.Volume.max;
   volumeInput.value = volume();
   run((s, now) => s.start(now));
   layOut();
@@ -357,7 +367,7 @@ addEventListener('resize', layOut);
 
 volumeInput.addEventListener('input', () => {
   const v = Number(volumeInput.value);
-  keepSetting(VOLUME_KEY, v);
+  keepSetting(own.Volume.key, v);
   if (session) session.setVolume(v);
 });
 
