@@ -9,10 +9,8 @@
 namespace drivers {
 namespace {
 
-// The stick counts as pushed past the first mark and as back once inside the
-// second, so a stick resting near the mark does not chatter.
-constexpr int kStickPushed = 16000;
-constexpr int kStickBack = 8000;
+// The axis' reading all the way right.
+constexpr double kAxisTravel = SDL_JOYSTICK_AXIS_MAX;
 
 }  // namespace
 
@@ -32,11 +30,10 @@ struct Gamepads::Pad {
         void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
     };
     std::unique_ptr<SDL_GameController, Close> controller;
-    int stick = 0;  // -1 left, +1 right, 0 neither
 };
 
 Gamepads::Gamepads(const frontend::InputBindings& bindings)
-    : bindings_(bindings), controllers_(std::make_unique<SdlSubsystem>(SDL_INIT_GAMECONTROLLER)) {}
+    : bindings_(bindings), keys_(game::kVkLeft, game::kVkRight), controllers_(std::make_unique<SdlSubsystem>(SDL_INIT_GAMECONTROLLER)) {}
 
 Gamepads::~Gamepads() = default;
 
@@ -53,29 +50,23 @@ void Gamepads::poll(const KeyEvent& event) {
             }
         } else {
             pads_.erase(e.cdevice.which);
+            keys_.remove(e.cdevice.which);
         }
     }
     // The state is read below; the events themselves are not needed.
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 
-    std::set<int> held;
     for (auto& [id, pad] : pads_) {
+        std::vector<int> held;
         for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
             const int key = bindings_.deviceKeyCode({frontend::InputSource::PadButton, b});
             if (key != game::kVkOther && SDL_GameControllerGetButton(pad.controller.get(), static_cast<SDL_GameControllerButton>(b)))
-                held.insert(key);
+                held.push_back(key);
         }
         const int x = SDL_GameControllerGetAxis(pad.controller.get(), SDL_CONTROLLER_AXIS_LEFTX);
-        if (x <= -kStickPushed) pad.stick = -1;
-        else if (x >= kStickPushed) pad.stick = +1;
-        else if (x > -kStickBack && x < kStickBack) pad.stick = 0;
-        if (pad.stick != 0) held.insert(pad.stick < 0 ? game::kVkLeft : game::kVkRight);
+        keys_.read(id, held, x / kAxisTravel);
     }
-    for (int key : held_)
-        if (!held.count(key)) event(key, false);
-    for (int key : held)
-        if (!held_.count(key)) event(key, true);
-    held_ = std::move(held);
+    keys_.report(event);
 }
 
 std::vector<int> Gamepads::attached() const {

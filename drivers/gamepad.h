@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frontend/input_bindings.h"
+#include "frontend/pad_keys.h"
 
 namespace drivers {
 
@@ -52,10 +53,10 @@ public:
 private:
     struct Pad;
     frontend::InputBindings bindings_;
+    frontend::PadKeys keys_;
     // Before the pads, so SDL's game controllers end after every pad has closed.
     std::unique_ptr<SdlSubsystem> controllers_;
     std::map<int, Pad> pads_;  // by SDL's instance id
-    std::set<int> held_;        // device keys down
 };
 
 }  // namespace drivers

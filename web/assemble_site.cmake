@@ -10,7 +10,7 @@ file(COPY ${ASSETS}/ DESTINATION ${SITE} PATTERN page-texts.txt EXCLUDE)
 file(COPY ${SOURCE}/ DESTINATION ${SITE} PATTERN *.in EXCLUDE)
 file(COPY ${MODULE_DIR}/kestrune.mjs ${MODULE_DIR}/kestrune.wasm DESTINATION ${SITE})
 
-# The page's texts are the desktop's own.
+# The page's texts and its colour are the desktop's own.
 file(STRINGS ${ASSETS}/page-texts.txt texts ENCODING UTF-8)
 foreach(line IN LISTS texts)
   string(FIND "${line}" "=" at)
@@ -22,6 +22,7 @@ endforeach()
 # The page's style in the page itself: a separate sheet would hold back the
 # splash's first paint for a round trip.
 file(READ ${SOURCE}/style.css PAGE_STYLE)
+string(CONFIGURE "${PAGE_STYLE}" PAGE_STYLE @ONLY)
 configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
 file(REMOVE ${SITE}/style.css)
 configure_file(${SOURCE}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)

@@ -6,10 +6,14 @@
 #include <map>
 #include <vector>
 
+#include "game/miss.h"
+#include "store/score_transfer.h"
+
 namespace {
 
 class FakePage final : public web::Page {
 public:
+    explicit FakePage(std::string scores = "") : text(std::move(scores)) {}
     std::map<int, std::string> opened;
     std::vector<int> played;
     std::vector<std::string> errors;
@@ -18,29 +22,36 @@ public:
     bool noSound = false;
     int pauses = 0;
     int resets = 0;
+    std::string text;  // the scores the page holds
 
-    std::optional<std::string> openSound(int slot, const std::string& path) override {
+    std::optional<std::string> open(int slot, const std::string& path) override {
         if (noSound) return "No sound device";
         if (missing.contains(path)) return path + ": " + missing[path];
         opened[slot] = path;
         return std::nullopt;
     }
-    void closeSound(int slot) override { opened.erase(slot); }
-    void playSound(int slot) override { played.push_back(slot); }
-    void stopSound(int) override {}
-    void pauseSounds() override { ++pauses; }
-    void resumeSounds() override { --pauses; }
-    void setVolume(int) override {}
-    bool soundUnavailable() const override { return noSound; }
-    void keepBest(const std::string& name, int value) override { bests.emplace_back(name, value); }
-    void resetBests() override { ++resets; }
+    void close(int slot) override { opened.erase(slot); }
+    void play(int slot) override { played.push_back(slot); }
+    void stop(int) override {}
+    void pauseAll() override { ++pauses; }
+    void resumeAll() override { --pauses; }
+    bool deviceUnavailable() const override { return noSound; }
+    std::string scores() const override { return text; }
+    void keepBest(const std::string& name, int value) override {
+        bests.emplace_back(name, value);
+        text = web::withBest(text, name, value);
+    }
+    void resetBests() override {
+        ++resets;
+        text = store::transfer::resetBests(text, game::kBestNames);
+    }
     void showError(const std::string& text) override { errors.push_back(text); }
 };
 
 // A page with the device opened at 1:1 in a 766 x 416 view, its clock in the test's hands.
 class SessionTest : public ::testing::Test {
 protected:
-    explicit SessionTest(std::string scores = "") : session(page, std::move(scores), 1000.0) {}
+    explicit SessionTest(std::string scores = "") : page(std::move(scores)), session(page, 1000.0) {}
     void SetUp() override {
         session.setView(766, 416, 1.0);
         at(session.start(now));
@@ -79,11 +90,11 @@ protected:
 };
 
 TEST_F(SessionTest, TheDeviceOpensOnTheFiveChannelsAndTheAlarmRunsTheGamesTimetable) {
-    EXPECT_EQ(page.opened, (std::map<int, std::string>{{0, "SOUND/BEEP2.WAV"},
-                                                      {1, "SOUND/BEEP3.WAV"},
-                                                      {2, "SOUND/BEEP4.WAV"},
-                                                      {3, "SOUND/BEEP5.WAV"},
-                                                      {4, "SOUND/MISS.WAV"}}));
+    EXPECT_EQ(page.opened, (std::map<int, std::string>{{0, "./SOUND/BEEP2.WAV"},
+                                                      {1, "./SOUND/BEEP3.WAV"},
+                                                      {2, "./SOUND/BEEP4.WAV"},
+                                                      {3, "./SOUND/BEEP5.WAV"},
+                                                      {4, "./SOUND/MISS.WAV"}}));
     EXPECT_EQ(session.clientWidth(), lcd::kOpenedWidth);
     EXPECT_FALSE(session.takeChanged().empty());
     EXPECT_TRUE(session.takeChanged().empty()) << "told once";
@@ -182,9 +193,9 @@ TEST_F(SessionTest, ScoresTakenMidGameRaiseTheBestsWithoutEndingTheGame) {
     key("A", true);
     key("A", false);
     advance(500);
-    at(session.takeScores(now, "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmere\\Kestrune]\r\n\"HiScoreA\"=\"500\"\r\n"));
+    page.text = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Quillmere\\Kestrune]\r\n\"HiScoreA\"=\"500\"\r\n";
+    at(session.takeScores(now));
     EXPECT_TRUE(playing("Im_GameA", "Im_GameB") && lit("Im_Boat1")) << session.screenText();
-    EXPECT_NE(session.scores().find("500"), std::string::npos);
     key("R", true);  // the reset ends the game; GAME A held then shows the best
     key("R", false);
     key("A", true);
@@ -278,14 +289,14 @@ TEST_F(SessionTest, TheViewFitsTheDeviceAndPointsMapToItAtAnyRatio) {
 
 TEST(SessionFaults, ASoundThatCannotOpenIsReportedOnceAndNoSoundAtAllOnce) {
     FakePage page;
-    page.missing["SOUND/BEEP3.WAV"] = "not found (HTTP 404)";
-    web::Session session(page, "", 0);
+    page.missing["./SOUND/BEEP3.WAV"] = "not found (HTTP 404)";
+    web::Session session(page, 0);
     session.start(0);
-    EXPECT_EQ(page.errors, (std::vector<std::string>{"SOUND/BEEP3.WAV: not found (HTTP 404)"}));
+    EXPECT_EQ(page.errors, (std::vector<std::string>{"./SOUND/BEEP3.WAV: not found (HTTP 404)"}));
 
     FakePage silent;
     silent.noSound = true;
-    web::Session quiet(silent, "", 0);
+    web::Session quiet(silent, 0);
     quiet.start(0);
     quiet.key(0, "A", true);
     EXPECT_EQ(silent.errors.size(), 1u) << "one message, then the game goes on silent";
@@ -300,16 +311,30 @@ protected:
 TEST_F(StoredBestTest, TheStoredBestIsShownAndTheStoreTextIsThePages) {
     key("A", true);
     EXPECT_NE(session.screenText().find("digits=__57"), std::string::npos) << session.screenText();
-    key("A", false);
-    EXPECT_NE(session.scores().find("\"HiScoreA\"=\"57\""), std::string::npos);
 }
 
 TEST_F(StoredBestTest, AResetHolds0ShowsItAndTellsThePage) {
     at(session.resetBests(now));
     EXPECT_EQ(page.resets, 1);
-    EXPECT_NE(session.scores().find("\"HiScoreA\"=\"0\""), std::string::npos) << session.scores();
     key("A", true);
     EXPECT_NE(session.screenText().find("digits=___0"), std::string::npos) << session.screenText();
+}
+
+// The page holds the scores: the store reads them there, and a best goes to
+// the page once, the page's merge deciding what the store holds afterwards.
+TEST(PageStore, ABestGoesToThePageOnceAndTheStoreHoldsWhatThePageHoldsThen) {
+    const std::string stored = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmere\\Kestrune]\n\"HiScoreA\"=\"120\"\n";
+    FakePage page(stored);
+    web::PageErrors errors(page);
+    web::PageStore store(page, errors);
+    EXPECT_EQ(store.ReadInteger("", "HiScoreA", 0), 120);
+    EXPECT_EQ(store.WriteInteger("", "HiScoreB", 80), 80);
+    EXPECT_EQ(store.ReadInteger("", "HiScoreB", 0), 80) << "read back from the page";
+    // Another tab's better best, already in the page's copy, stays and is the store's.
+    EXPECT_EQ(store.WriteInteger("", "HiScoreA", 90), 120);
+    EXPECT_EQ(page.bests, (std::vector<std::pair<std::string, int>>{{"HiScoreB", 80}, {"HiScoreA", 90}}));
+    page.text = "";
+    EXPECT_EQ(store.ReadInteger("", "HiScoreA", 7), 7) << "no copy of its own";
 }
 
 }  // namespace

@@ -196,6 +196,8 @@ void writeTexts(const fs::path& path) {
     for (const frontend::DeviceKey& key : frontend::kDeviceKeys)
         if (key.name == "Pause" || key.name == "Mute")
             text += "KEYS_" + std::string(key.name) + "=" + plain(std::string(key.keys)) + "\n";
+    // The window's colour where no device is drawn.
+    text += "WINDOW_COLOUR=" + QColor(view::kWindowColour).name().toStdString() + "\n";
     writeText(path, text);
 }
 
@@ -206,6 +208,10 @@ void writeReferences(const view::PictureSet& pictures, const fs::path& dir) {
     save(closed.copy(0, 0, lcd::kClosedWidth, lcd::kHeight), dir / "closed@1x.png");
     for (double scale : {1.0, 2.0})
         save(view::paintDevice(lcd::everySegmentLit(), pictures, scale), dir / ("opened@" + scaleName(scale) + "x.png"));
+    // The window's colour where no device is drawn (full screen's margins).
+    QImage margin(1, 1, QImage::Format_RGB32);
+    margin.fill(view::kWindowColour);
+    save(margin, dir / "margin.png");
 }
 
 }  // namespace

@@ -7,33 +7,37 @@
 #include <memory>
 #include <variant>
 
+#include "frontend/pad_keys.h"
 #include "frontend/settings_schema.h"
 #include "game/miss.h"
-#include "store/reg_text.h"
+#include "platform/paths.h"
+#include "sound/channels.h"
 #include "store/score_transfer.h"
 #include "web/core/session.h"
+#include "web/core/web_keys.h"
 
 namespace web {
 namespace {
 
 using emscripten::val;
 
-// The page's object, by its methods' names.
+// The page's object, by its methods' names: the sound backend's and the page's own.
 class ScriptPage final : public Page {
 public:
     explicit ScriptPage(val page) : page_(std::move(page)) {}
-    std::optional<std::string> openSound(int slot, const std::string& path) override {
-        const val error = page_.call<val>("openSound", slot, path);
+    std::optional<std::string> open(int slot, const std::string& hostPath) override {
+        const val error = page_.call<val>("open", slot, hostPath);
         if (error.isNull() || error.isUndefined()) return std::nullopt;
         return error.as<std::string>();
     }
-    void closeSound(int slot) override { page_.call<void>("closeSound", slot); }
-    void playSound(int slot) override { page_.call<void>("playSound", slot); }
-    void stopSound(int slot) override { page_.call<void>("stopSound", slot); }
-    void pauseSounds() override { page_.call<void>("pauseSounds"); }
-    void resumeSounds() override { page_.call<void>("resumeSounds"); }
+    void close(int slot) override { page_.call<void>("close", slot); }
+    void play(int slot) override { page_.call<void>("play", slot); }
+    void stop(int slot) override { page_.call<void>("stop", slot); }
+    bool deviceUnavailable() const override { return page_.call<bool>("deviceUnavailable"); }
+    void pauseAll() override { page_.call<void>("pauseAll"); }
+    void resumeAll() override { page_.call<void>("resumeAll"); }
     void setVolume(int percent) override { page_.call<void>("setVolume", percent); }
-    bool soundUnavailable() const override { return page_.call<bool>("soundUnavailable"); }
+    std::string scores() const override { return page_.call<std::string>("scores"); }
     void keepBest(const std::string& name, int value) override { page_.call<void>("keepBest", name, value); }
     void resetBests() override { page_.call<void>("resetBests"); }
     void showError(const std::string& text) override { page_.call<void>("showError", text); }
@@ -45,7 +49,7 @@ private:
 // The page object first, so that the session is made with it.
 class PageSession {
 public:
-    PageSession(val page, std::string scores, double now) : page_(std::move(page)), session_(page_, std::move(scores), now) {}
+    PageSession(val page, double now) : page_(std::move(page)), session_(page_, now) {}
     Session& session() { return session_; }
 
 private:
@@ -69,17 +73,10 @@ val takeChanged(PageSession& s) {
     return val::array(area.begin(), area.end());
 }
 
-// The store's text with a best kept, as the page keeps it for every copy.
-std::string keepBest(const std::string& text, const std::string& name, int value) {
-    std::string held = store::transfer::fileToSave(text);
-    auto offer = store::regtext::offerBest(held, "", name, value);
-    return offer.text ? std::move(*offer.text) : held;
-}
-
-// Every sound the device may play, where the site keeps it.
+// Every sound the device may play, by the host path it opens it at.
 val soundFiles() {
     val files = val::array();
-    for (const char* file : sound::kSoundFiles) files.call<void>("push", sitePath(file));
+    for (const char* file : sound::kSoundFiles) files.call<void>("push", platform::hostPath(file));
     return files;
 }
 
@@ -118,6 +115,29 @@ val pageSettings() {
     return settings;
 }
 
+// The pads as the standard layout's buttons held, the stick as the d-pad,
+// by the rule the desktop's pads follow.
+class PagePads {
+public:
+    // One pad's state: the indices of the buttons pressed and its stick's x.
+    void read(int pad, val pressed, double stickX) {
+        keys_.read(pad, emscripten::vecFromJSArray<int>(pressed), stickX);
+    }
+    void remove(int pad) { keys_.remove(pad); }
+    // The buttons that went down or up since the last call: [button, down, ...].
+    val changes() {
+        val out = val::array();
+        keys_.report([&](int button, bool down) {
+            out.call<void>("push", button);
+            out.call<void>("push", down);
+        });
+        return out;
+    }
+
+private:
+    frontend::PadKeys keys_{*padButtonIndex("dpleft"), *padButtonIndex("dpright")};
+};
+
 }  // namespace
 }  // namespace web
 
@@ -126,7 +146,7 @@ EMSCRIPTEN_BINDINGS(kestrune) {
     using emscripten::class_;
     using emscripten::function;
     class_<PageSession>("Session")
-        .constructor<emscripten::val, std::string, double>()
+        .constructor<emscripten::val, double>()
         .function("start", &forward<&Session::start, double>)
         .function("play", &forward<&Session::play, double>)
         .function("alarm", &forward<&Session::alarm, double>)
@@ -148,7 +168,7 @@ EMSCRIPTEN_BINDINGS(kestrune) {
         .function("pausedByPlayer", &forward<&Session::pausedByPlayer>)
         .function("pausable", &forward<&Session::pausable>)
         .function("works", &forward<&Session::works, const std::string&>)
-        .function("takeScores", &forward<&Session::takeScores, double, std::string>)
+        .function("takeScores", &forward<&Session::takeScores, double>)
         .function("muted", &forward<&Session::muted>)
         .function("setView", &forward<&Session::setView, double, double, double>)
         .function("scale", &forward<&Session::scale>)
@@ -157,9 +177,18 @@ EMSCRIPTEN_BINDINGS(kestrune) {
         .function("clientWidth", &forward<&Session::clientWidth>)
         .function("hintAt", &forward<&Session::hintAt, double, double>)
         .function("cursorAt", &forward<&Session::cursorAt, double, double>)
-        .function("scores", &forward<&Session::scores>)
         .function("screenText", &forward<&Session::screenText>);
-    function("keepBest", &keepBest);
+    // The cursor kinds, by the names the page's style sheet gives them.
+    emscripten::enum_<device::Cursor>("Cursor")
+        .value("Arrow", device::Cursor::Arrow)
+        .value("Hand", device::Cursor::Hand)
+        .value("Help", device::Cursor::Help);
+    class_<PagePads>("Pads")
+        .constructor<>()
+        .function("read", &PagePads::read)
+        .function("remove", &PagePads::remove)
+        .function("changes", &PagePads::changes);
+    function("keepBest", &withBest);
     function("readScoresFile", &readScoresFile);
     function("scoresFile", &scoresFile);
     function("resetBests", &resetBests);

@@ -3,25 +3,15 @@
 
 #include <algorithm>
 
-#include "platform/paths.h"
 #include "store/reg_text.h"
 #include "store/score_transfer.h"
 
 namespace web {
 
-namespace {
-
-// The site's files lie as the runtime folder's do, relative to the page.
-std::string relativeToPage(const std::string& hostPath) {
-    return hostPath.starts_with("./") ? hostPath.substr(2) : hostPath;
-}
-
-}  // namespace
-
-std::string sitePath(const std::string& gamePath) { return relativeToPage(platform::hostPath(gamePath)); }
-
-std::optional<std::string> PageAudio::open(int slot, const std::string& hostPath) {
-    return page_.openSound(slot, relativeToPage(hostPath));
+std::string withBest(const std::string& text, const std::string& name, int value) {
+    std::string held = store::transfer::fileToSave(text);
+    auto offer = store::regtext::offerBest(held, "", name, value);
+    return offer.text ? std::move(*offer.text) : held;
 }
 
 void PageErrors::deliver(const std::string& text, platform::Recurrence recurrence) {
@@ -33,19 +23,15 @@ void PageErrors::deliver(const std::string& text, platform::Recurrence recurrenc
 }
 
 int PageStore::ReadInteger(const std::string& section, const std::string& name, int def) {
-    return store::regtext::readInteger(text_, section, name, def, errors_);
+    return store::regtext::readInteger(page_.scores(), section, name, def, errors_);
 }
 
 int PageStore::WriteInteger(const std::string& section, const std::string& name, int value) {
-    auto offer = store::regtext::offerBest(text_, section, name, value);
-    if (!offer.text) return offer.best;
-    text_ = std::move(*offer.text);
     page_.keepBest(name, value);
-    return value;
+    return store::regtext::storedNumber(page_.scores(), section, name).value_or(value);
 }
 
-bool PageStore::resetBests(std::span<const char* const> names) {
-    text_ = store::transfer::resetBests(text_, names);
+bool PageStore::resetBests(std::span<const char* const>) {
     page_.resetBests();
     return true;
 }

@@ -1,34 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The device's collaborators (audio, high scores, errors) over the page.
+// The device's collaborators (high scores, errors) over the page; the page
+// itself is the device's sound backend.
 #include <string>
 #include <vector>
 
 #include "platform/error_sink.h"
-#include "sound/channel.h"
 #include "store/score_store.h"
 #include "web/core/page.h"
 
 namespace web {
 
-// Where the site keeps a sound the game names: ".\\SOUND\\BEEP2.WAV" is "SOUND/BEEP2.WAV".
-std::string sitePath(const std::string& gamePath);
-
-class PageAudio final : public sound::Backend {
-public:
-    explicit PageAudio(Page& page) : page_(page) {}
-    std::optional<std::string> open(int slot, const std::string& hostPath) override;
-    void close(int slot) override { page_.closeSound(slot); }
-    void play(int slot) override { page_.playSound(slot); }
-    void stop(int slot) override { page_.stopSound(slot); }
-    void pauseAll() override { page_.pauseSounds(); }
-    void resumeAll() override { page_.resumeSounds(); }
-    void setVolume(int percent) override { page_.setVolume(percent); }
-    bool deviceUnavailable() const override { return page_.soundUnavailable(); }
-
-private:
-    Page& page_;
-};
+// The scores' text with a best kept, as the page keeps it in every copy: in
+// the form a saved file has, the best never lowered.
+std::string withBest(const std::string& text, const std::string& name, int value);
 
 class PageErrors final : public platform::ErrorSink {
 public:
@@ -40,22 +25,18 @@ private:
     std::vector<std::string> shownOnce_;
 };
 
-// The scores in the registry-export text the page keeps, read once when the
-// page starts. A best goes to the page as well, which keeps it wherever every
-// copy of the page finds it.
+// The scores the page holds, read from it at each read; a best goes to the
+// page, which merges it, and what the page holds afterwards is the best.
 class PageStore final : public store::ScoreStore {
 public:
-    PageStore(std::string text, Page& page, platform::ErrorSink& errors)
-        : text_(std::move(text)), page_(page), errors_(errors) {}
+    PageStore(Page& page, platform::ErrorSink& errors) : page_(page), errors_(errors) {}
     void openKey() override {}
     int ReadInteger(const std::string& section, const std::string& name, int def) override;
     int WriteInteger(const std::string& section, const std::string& name, int value) override;
+    // The page resets every best the game keeps.
     bool resetBests(std::span<const char* const> names) override;
-    const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
 
 private:
-    std::string text_;
     Page& page_;
     platform::ErrorSink& errors_;
 };

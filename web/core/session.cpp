@@ -21,11 +21,10 @@ game::MouseButton mouseButton(int button) {
 
 }  // namespace
 
-Session::Session(Page& page, std::string scores, double now)
+Session::Session(Page& page, double now)
     : errors_(page),
-      audio_(page),
-      store_(std::move(scores), page, errors_),
-      window_(game::Collaborators{audio_, store_, time_, errors_}, *this),
+      store_(page, errors_),
+      window_(game::Collaborators{page, store_, time_, errors_}, *this),
       clock_(window_.scheduler()),
       bindings_({.key = keyCode, .padButton = padButtonIndex, .windowKeys = pageKeys()}),
       origin_(now) {
@@ -154,11 +153,8 @@ bool Session::works(const std::string& name) const {
     return code && bindings_.deviceKeyCode({frontend::InputSource::Key, *code}) != game::kVkOther;
 }
 
-double Session::takeScores(double now, std::string scores) {
-    return dispatch(now, [&] {
-        store_.setText(std::move(scores));
-        window_.readHiScores();
-    });
+double Session::takeScores(double now) {
+    return dispatch(now, [this] { window_.readHiScores(); });
 }
 
 double Session::resetBests(double now) {

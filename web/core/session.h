@@ -28,8 +28,8 @@ namespace web {
 
 class Session final : public device::WindowHost, public lcd::ScreenListener {
 public:
-    // `scores` is the registry-export text the page keeps, empty when none.
-    Session(Page& page, std::string scores, double now);
+    // The page plays the sounds and holds the scores.
+    Session(Page& page, double now);
 
     double start(double now);                             // the window's creation
     double play(double now);                              // the splash's PLAY
@@ -69,8 +69,8 @@ public:
     // Whether a key works the device, so the page keeps it from the browser;
     // every key still reaches the device, as any key's release frees the boats' latch.
     bool works(const std::string& name) const;
-    // The scores the page holds now (an import raised them): the device's bests read again.
-    double takeScores(double now, std::string scores);
+    // The scores the page holds changed (an import raised them): the device's bests read again.
+    double takeScores(double now);
 
     // The page's view: the canvas fills `width` x `height` CSS pixels, at
     // `pixelRatio` canvas pixels each; the device as large as fits, centred.
@@ -94,8 +94,6 @@ public:
     // What the screens show, in words (lcd::Screen's dump), for
     // the page's tests.
     std::string screenText() const { return window_.screen().dump(); }
-    // The scores as this page holds them.
-    const std::string& scores() const { return store_.text(); }
 
     // device::WindowHost: a page has no window to size or move.
     void setClientWidth(int) override { changeEverything(); }
@@ -111,7 +109,6 @@ private:
     frontend::Point fingerPoint(double x, double y) const;
 
     PageErrors errors_;
-    PageAudio audio_;
     PageStore store_;
     platform::SystemTimeSource time_;
     device::DeviceWindow window_;

@@ -71,6 +71,25 @@ test('at 766 x 416 and ratio 1 the closed case and the opened device are the des
     assert.doesNotMatch(await screen(page), /Im_/, 'the closed case shows no segment');
     assertSame(await compareCanvas(page, join(REFERENCE, 'closed@1x.png'), { x: 0, y: 0, width: CLOSED_WIDTH, height: OPENED.height }),
       'the closed case');
+    // Beside the case, the window's colour; the page, its theme and the installed app's are that colour too.
+    const margin = await compareCanvas(page, join(REFERENCE, 'margin.png'), { x: CLOSED_WIDTH + 20, y: 200, width: 1, height: 1 });
+    assert.deepEqual([margin.png, margin.differing], [[1, 1], 0], `the window's colour beside the closed case: ${margin.first}`);
+    const colours = await page.evaluate(async (x) => {
+      const [r, g, b] = document.getElementById('device').getContext('2d').getImageData(x, 200, 1, 1).data;
+      const hex = `#${[r, g, b].map((v) => v.toString(16).padStart(2, '0')).join('')}`;
+      const manifest = await (await fetch(document.querySelector('link[rel="manifest"]').href)).json();
+      const probe = document.createElement('i');
+      probe.style.color = hex;
+      document.body.append(probe);
+      const drawn = getComputedStyle(probe).color;
+      probe.remove();
+      return {
+        want: [hex, drawn],
+        got: [document.querySelector('meta[name="theme-color"]').content, getComputedStyle(document.body).backgroundColor],
+        manifest: [manifest.background_color, manifest.theme_color],
+      };
+    }, CLOSED_WIDTH + 20);
+    assert.deepEqual([colours.got, colours.manifest], [colours.want, [colours.want[0], colours.want[0]]], 'the page\'s colours');
 
     await page.mouse.click(100, 200);
     await page.waitForFunction(() => window.kestrune.screen().includes('Im_GameA'), WAIT);

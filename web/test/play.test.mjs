@@ -86,9 +86,10 @@ function fingers(page) {
     type, touchPoints: [...down].map(([id, p]) => ({ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 })),
   });
   return {
+    // On a drawn button by its name, or at a point.
     async put(id, button) {
       const first = down.size === 0;
-      down.set(id, centre(BUTTONS[button]));
+      down.set(id, typeof button === 'string' ? centre(BUTTONS[button]) : button);
       await send(first ? 'touchStart' : 'touchMove');
     },
     async lift(id) {
@@ -146,15 +147,42 @@ function stubPad() {
   };
   navigator.getGamepads = () => [pad.connected ? pad : null, null, null, null];
 }
+// The stub pad's changes, each standing for a frame at least, as the page reads the pad once a frame.
+const padOn = (page) => async (f, ...args) => {
+  await page.evaluate((f, args) => window.testPad[f](...args), f, args);
+  await drawn(page);
+};
+
+test('the cursor and a long press go by the core\'s cursor kinds: a hand on GAME A, help on an arrow, the menu only off the buttons', async () => {
+  const { context, page, console } = await fresh({ touch: true });
+  try {
+    const blank = { x: 380, y: 30 };
+    const cursors = [];
+    for (const at of [centre(BUTTONS.GameA), centre(BUTTONS.Left), blank]) {
+      await page.mouse.move(at.x, at.y);
+      cursors.push(await page.$eval('#device', (c) => getComputedStyle(c).cursor));
+    }
+    assert.deepEqual(cursors, ['pointer', 'help', 'auto']);
+
+    const touch = fingers(page);
+    const menuShown = () => page.$eval('#menu', (m) => !m.hidden);
+    await touch.put(1, 'GameA');
+    await new Promise((done) => setTimeout(done, 1200));
+    assert.equal(await menuShown(), false, 'a long press on a drawn button is the button\'s');
+    await touch.lift(1);
+    await touch.put(2, blank);
+    await page.waitForSelector('#menu:not([hidden])', WAIT);
+    await touch.lift(2);
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
 
 test('a pad plays by the standard layout: A starts Game A, the d-pad and the stick move the boats', async () => {
   const { context, page, console } = await fresh({ prepare: (p) => p.evaluateOnNewDocument(stubPad) });
   try {
-    // Each change stands for a frame at least, as the page reads the pad once a frame.
-    const pad = async (f, ...args) => {
-      await page.evaluate((f, args) => window.testPad[f](...args), f, args);
-      await drawn(page);
-    };
+    const pad = padOn(page);
     const releasedLeft = await canvasPixels(page, BUTTONS.Left);
     await pad('connect');
     await pad('press', 0, true);
@@ -173,6 +201,30 @@ test('a pad plays by the standard layout: A starts Game A, the d-pad and the sti
     // A pad that goes while a button is held lets it go.
     await pad('disconnect');
     await releasedLook(page, 'Left', releasedLeft);
+    assert.deepEqual(console.unexpected(), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the stick holds an arrow past the desktop\'s mark and lets go only well back inside it', async () => {
+  const { context, page, console } = await fresh({ prepare: (p) => p.evaluateOnNewDocument(stubPad) });
+  try {
+    const pad = padOn(page);
+    await pad('connect');
+    await pad('press', 0, true);
+    await pad('press', 0, false);
+    await waitForScreen(page, playingA, 'Game A');
+    await pad('stick', 0.9);
+    await waitForScreen(page, (s) => boats(s) === '2,5', 'the boats at 2 and 5 by the stick');
+    // Between the marks the stick still holds Right: pushed again, nothing moves.
+    await pad('stick', 0.3);
+    await pad('stick', 0.9);
+    assert.equal(boats(await screen(page)), '2,5', 'the stick let go between the marks');
+    // Well back it lets go; pushed just past the desktop's mark (16000 of 32767), it moves them.
+    await pad('stick', 0.2);
+    await pad('stick', 0.49);
+    await waitForScreen(page, (s) => boats(s) === '3,6', 'the boats at 3 and 6 just past the mark');
     assert.deepEqual(console.unexpected(), []);
   } finally {
     await context.close();

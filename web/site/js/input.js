@@ -18,20 +18,21 @@ export function keyName(event) {
   return code ? code[1] : null;
 }
 
-// The standard layout's d-pad buttons, which the left stick works too.
-const DPAD_LEFT = 14;
-const DPAD_RIGHT = 15;
-const STICK = 0.5;
-
 // Polls the pads once a frame while one is connected, and only then, and
-// tells each change of a button.
+// tells each change of a button held: the core merges every pad's buttons,
+// and its stick as the d-pad, by the desktop's rule.
 export class Pads {
-  constructor(onButton) {
+  constructor(core, onButton) {
+    this.keys = new core.Pads();
     this.onButton = onButton;
-    this.held = new Map(); // pad index: Set of buttons held
     this.frame = 0;
     addEventListener('gamepadconnected', () => this.poll());
-    addEventListener('gamepaddisconnected', (event) => this.release(event.gamepad.index));
+    addEventListener('gamepaddisconnected', (event) => {
+      this.keys.remove(event.gamepad.index);
+      this.tell();
+    });
+    // A pad connected before the core came is polled at once.
+    this.poll();
   }
 
   pads() {
@@ -43,26 +44,19 @@ export class Pads {
     const step = () => {
       this.frame = 0;
       const pads = this.pads();
-      for (const pad of pads) this.read(pad);
+      for (const pad of pads) {
+        const pressed = [];
+        pad.buttons.forEach((b, i) => { if (b.pressed) pressed.push(i); });
+        this.keys.read(pad.index, pressed, pad.axes[0] || 0);
+      }
+      this.tell();
       if (pads.length) this.frame = requestAnimationFrame(step);
     };
     step();
   }
 
-  read(pad) {
-    const before = this.held.get(pad.index) || new Set();
-    const now = new Set();
-    pad.buttons.forEach((b, i) => { if (b.pressed) now.add(i); });
-    const x = pad.axes[0] || 0;
-    if (x <= -STICK) now.add(DPAD_LEFT);
-    if (x >= STICK) now.add(DPAD_RIGHT);
-    for (const b of before) if (!now.has(b)) this.onButton(b, false);
-    for (const b of now) if (!before.has(b)) this.onButton(b, true);
-    this.held.set(pad.index, now);
-  }
-
-  release(index) {
-    for (const b of this.held.get(index) || []) this.onButton(b, false);
-    this.held.delete(index);
+  tell() {
+    const changes = this.keys.changes();
+    for (let i = 0; i < changes.length; i += 2) this.onButton(changes[i], changes[i + 1]);
   }
 }

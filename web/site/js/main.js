@@ -61,6 +61,7 @@ async function load() {
   own = core.pageSettings();
   view = new DeviceView(canvas, index, say);
   scores = new ScoreKeeper(core, say);
+  new Pads(core, (button, down) => run((s, now) => s.padButton(now, button, down)));
   if (sound.unavailable) say('This browser plays no sound: the game goes on silent.', 'error');
   await Promise.all([scores.open(), sound.load(core.soundFiles())]);
 }
@@ -84,16 +85,18 @@ function muted() {
   return kept === null ? own.Muted.byDefault : kept === 'true';
 }
 
-// What the device asks of the page.
+// What the device asks of the page: to be its sound backend, to hold the
+// scores, to say what failed.
 const page = {
-  openSound: (slot, path) => sound.open(slot, path),
-  closeSound: (slot) => sound.close(slot),
-  playSound: (slot) => sound.play(slot),
-  stopSound: (slot) => sound.stop(slot),
-  pauseSounds: () => sound.pauseAll(),
-  resumeSounds: () => sound.resumeAll(),
+  open: (slot, path) => sound.open(slot, path),
+  close: (slot) => sound.close(slot),
+  play: (slot) => sound.play(slot),
+  stop: (slot) => sound.stop(slot),
+  pauseAll: () => sound.pauseAll(),
+  resumeAll: () => sound.resumeAll(),
   setVolume: (percent) => sound.setVolume(percent),
-  soundUnavailable: () => sound.unavailable,
+  deviceUnavailable: () => sound.unavailable,
+  scores: () => scores.text,
   keepBest: (name, value) => scores.keepBest(name, value),
   resetBests: () => scores.resetBests(),
   showError: (text) => say(text, 'error'),
@@ -164,7 +167,7 @@ async function play() {
   sound.unlock();
   splash.hidden = true;
   canvas.hidden = false;
-  const started = new core.Session(page, scores.text, performance.now());
+  const started = new core.Session(page, performance.now());
   session = started;
   session.setVolume(volume());
   keptMuted = muted();
@@ -204,7 +207,7 @@ async function importScores() {
   run((s, now) => s.pickerUp(now, true));
   const chosen = async () => {
     const file = input.files[0];
-    if (file && (await scores.importFile(file))) run((s, now) => s.takeScores(now, scores.text));
+    if (file && (await scores.importFile(file))) run((s, now) => s.takeScores(now));
     run((s, now) => s.pickerUp(now, false));
   };
   input.onchange = chosen;
@@ -309,6 +312,9 @@ addEventListener('keyup', (event) => {
   if (session && name && !PAGE_KEYS[name]) run((s, now) => s.key(now, name, false));
 });
 
+// A cursor kind of the core's by its name there ("Arrow", "Hand", "Help").
+const cursorName = (kind) => Object.keys(core.Cursor).find((name) => core.Cursor[name].value === kind);
+
 // Pointers: mouse, pen and every finger, each by its id.
 let longPress = 0;
 const pointers = new Set();
@@ -317,10 +323,12 @@ canvas.addEventListener('pointerdown', (event) => {
   canvas.setPointerCapture(event.pointerId);
   pointers.add(event.pointerId);
   const { offsetX: x, offsetY: y } = event;
+  // Asked before the press: a drawn button held down shows the case under it.
+  const offButtons = session && session.cursorAt(x, y) === core.Cursor.Arrow.value;
   run((s, now) => s.pointerDown(now, event.pointerId, x, y, event.button, event.pointerType === 'touch'));
   // A long press where no drawn button is opens the menu on a touch screen.
   clearTimeout(longPress);
-  if (event.pointerType !== 'mouse' && session && session.cursorAt(x, y) === 0) {
+  if (event.pointerType !== 'mouse' && offButtons) {
     longPress = setTimeout(() => {
       longPress = 0;
       endPointer(event, false);
@@ -334,7 +342,7 @@ canvas.addEventListener('pointermove', (event) => {
   const { offsetX: x, offsetY: y } = event;
   if (event.pointerType === 'mouse') {
     canvas.title = session.hintAt(x, y);
-    canvas.dataset.cursor = session.cursorAt(x, y);
+    canvas.dataset.cursor = cursorName(session.cursorAt(x, y));
   }
   if (pointers.has(event.pointerId)) run((s, now) => s.pointerMove(now, event.pointerId, x, y, (event.buttons & 1) !== 0));
 });
@@ -354,8 +362,6 @@ addEventListener('contextmenu', (event) => {
   if (event.pointerType && event.pointerType !== 'mouse') return; // a long press says it
   menu.open(event.clientX, event.clientY);
 });
-
-new Pads((button, down) => run((s, now) => s.padButton(now, button, down)));
 
 // A hidden page's timers run about once a second: the game pauses, as the
 // pause key pauses it, and goes on when the page is seen again.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The high scores in the browser, kept as the desktop keeps them in its file:
 // the registry-export text, in IndexedDB, one copy for every tab of the site.
+// The page's own copy is held here alone: the core's store reads it, and
+// hands each new best to keepBest.
 // A best is merged in one read-write transaction, which the browser runs one
 // at a time across tabs, and the core's rule merges it: a best is never
 // lowered, whatever another tab stored meanwhile.
@@ -85,8 +87,8 @@ export class ScoreKeeper {
   // would (raising is never wrong), and takes the key away once stored. A
   // key's text depends on its name alone: taking it away after its best is
   // stored loses nothing, whatever another tab did meanwhile.
-  remember(name, value) {
-    const pending = { key: `${PENDING} ${name}=${value}`, text: this.core.keepBest('', name, value) };
+  remember(name, value, merge) {
+    const pending = { key: `${PENDING} ${name}=${value}`, text: merge('') };
     try { localStorage.setItem(pending.key, pending.text); } catch { return null; }
     return pending;
   }
@@ -118,13 +120,15 @@ export class ScoreKeeper {
     for (const [key, text] of taken) ScoreKeeper.forget(key, text);
   }
 
-  // The core's store calls this with each new best. Resolves once the best
-  // is stored, or its failure said.
+  // The core's store calls this with each new best, and reads the page's
+  // copy back; one merge, the core's, makes every copy. Resolves once the
+  // best is stored, or its failure said.
   keepBest(name, value) {
-    this.text = this.core.keepBest(this.text, name, value);
+    const merge = (text) => this.core.keepBest(text, name, value);
+    this.text = merge(this.text);
     if (!this.db) return Promise.resolve();
-    const pending = this.remember(name, value);
-    return this.update((stored) => this.core.keepBest(stored, name, value)).then(() => {
+    const pending = this.remember(name, value, merge);
+    return this.update(merge).then(() => {
       if (pending) ScoreKeeper.forget(pending.key, pending.text);
     }, (error) => {
       const full = error && error.name === 'QuotaExceededError';

@@ -3,7 +3,8 @@
 // scale at or just above the one the device is drawn at, each drawn where
 // the core's draw list puts it. At a scale the pictures were drawn for, they
 // are copied pixel for pixel.
-const WINDOW_COLOUR = '#453d44';
+// The desktop window's colour, as the page's template has it.
+const WINDOW_COLOUR = document.querySelector('meta[name="theme-color"]').content;
 
 export class DeviceView {
   constructor(canvas, index, say) {
