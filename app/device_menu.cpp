@@ -8,6 +8,7 @@
 
 #include "app/text_window.h"
 #include "app/window_places.h"
+#include "drivers/key_names.h"
 #include "drivers/opener.h"
 #include "frontend/window_texts.h"
 
@@ -16,14 +17,14 @@ namespace app {
 DeviceMenu::DeviceMenu(QWidget& deviceWindow, QWidget& aboutForm, drivers::Opener& opener)
     : PM_Menu(std::make_unique<QMenu>()), deviceWindow_(deviceWindow), aboutForm_(aboutForm), opener_(opener) {
     PM_Menu->setObjectName("PM_Menu");
-    PM_1About = command("PM_1About", frontend::kMenuAbout, Qt::Key_F1, &DeviceMenu::PM_1AboutClick);
+    PM_1About = command("PM_1About", frontend::kMenuAbout, "About", &DeviceMenu::PM_1AboutClick);
     PM_2N1 = separator("PM_2N1");
-    PM_3Readme = command("PM_3Readme", frontend::kMenuReadme, Qt::Key_F2, &DeviceMenu::PM_3ReadmeClick);
-    PM_4Whatsnew = command("PM_4Whatsnew", frontend::kMenuWhatsnew, Qt::Key_F3, &DeviceMenu::PM_4WhatsnewClick);
+    PM_3Readme = command("PM_3Readme", frontend::kMenuReadme, "Readme", &DeviceMenu::PM_3ReadmeClick);
+    PM_4Whatsnew = command("PM_4Whatsnew", frontend::kMenuWhatsnew, "Whatsnew", &DeviceMenu::PM_4WhatsnewClick);
     PM_5N2 = separator("PM_5N2");
-    PM_6Instruct = command("PM_6Instruct", frontend::kMenuManual, Qt::Key_F4, &DeviceMenu::PM_6InstructClick);
+    PM_6Instruct = command("PM_6Instruct", frontend::kMenuManual, "Manual", &DeviceMenu::PM_6InstructClick);
     PM_7N3 = separator("PM_7N3");
-    PM_8Exit = command("PM_8Exit", frontend::kMenuExit, Qt::Key_Escape, &DeviceMenu::PM_8ExitClick);
+    PM_8Exit = command("PM_8Exit", frontend::kMenuExit, "Exit", &DeviceMenu::PM_8ExitClick);
     // The default item is drawn bold.
     PM_Menu->setDefaultAction(PM_1About);
     keyboardBackOnClose(aboutForm_, deviceWindow_);
@@ -37,10 +38,11 @@ DeviceMenu::~DeviceMenu() {
     for (auto& [path, window] : textWindows_) delete window;
 }
 
-QAction* DeviceMenu::command(const char* name, const char* caption, int key, void (DeviceMenu::*handler)()) {
+QAction* DeviceMenu::command(const char* name, const char* caption, std::string_view row, void (DeviceMenu::*handler)()) {
     QAction* action = PM_Menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(name);
-    action->setShortcut(QKeySequence(key));
+    // The menu's keys cannot be rebound: the table's default is the key.
+    action->setShortcut(QKeySequence(*drivers::qtKey(frontend::actionNamed(row)->keys)));
     action->setShortcutContext(Qt::WindowShortcut);
     // A held key runs its command once, not once per automatic repeat.
     action->setAutoRepeat(false);
@@ -80,6 +82,18 @@ bool DeviceMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DeviceMenu::popup(const QPoint& globalPos) { PM_Menu->popup(globalPos); }
+
+void DeviceMenu::run(frontend::Command command) {
+    using frontend::Command;
+    switch (command) {
+        case Command::About: return PM_1About->trigger();
+        case Command::Readme: return PM_3Readme->trigger();
+        case Command::Whatsnew: return PM_4Whatsnew->trigger();
+        case Command::Manual: return PM_6Instruct->trigger();
+        case Command::Exit: return PM_8Exit->trigger();
+        default: return;
+    }
+}
 
 void DeviceMenu::addOptions(QMenu& submenu) {
     optionsSeparator = separator("optionsSeparator");

@@ -7,13 +7,15 @@
 #include <QPointer>
 #include <QString>
 
-#include "drivers/key_repeat_filter.h"
-#include "drivers/opener.h"
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "drivers/key_repeat_filter.h"
+#include "drivers/opener.h"
+#include "frontend/input_bindings.h"
 
 class QAction;
 class QMenu;
@@ -31,6 +33,9 @@ public:
     ~DeviceMenu() override;
 
     void popup(const QPoint& globalPos);
+    // A command of the menu's, by the table of keys (a key the menu's own
+    // shortcuts did not take first).
+    void run(frontend::Command command);
     // Adds `submenu` as one item below the others, after a separator; the
     // items above stay as they are.
     void addOptions(QMenu& submenu);
@@ -61,7 +66,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* command(const char* name, const char* caption, int key, void (DeviceMenu::*handler)());
+    // An item whose shortcut is the table's key for `action`.
+    QAction* command(const char* name, const char* caption, std::string_view action, void (DeviceMenu::*handler)());
     QAction* separator(const char* name);
     // Where no program opens it, the document is shown in a window of ours.
     void view(const std::string& gamePath);

@@ -15,10 +15,12 @@
 
 #include <algorithm>
 
+#include "app/window_keys.h"
 #include "app/window_places.h"
 #include "frontend/window_place.h"
 #include "frontend/zoom.h"
 #include "view/screen_painter.h"
+#include "view/state_marks.h"
 
 namespace app {
 namespace {
@@ -35,6 +37,11 @@ std::optional<game::MouseButton> toButton(Qt::MouseButton b) {
 // Plus is Shift and the = key: let go after Shift, the key comes up as Equal.
 int samePhysicalKey(int key) { return key == Qt::Key_Equal ? Qt::Key_Plus : key; }
 
+// The mouse, among the session's pointers.
+constexpr int kMouse = 0;
+
+frontend::Point modelPoint(const QPoint& p) { return {p.x(), p.y()}; }
+
 Qt::CursorShape gripCursor(frontend::ResizeEdges edges) {
     switch (edges) {
         case frontend::ResizeEdges::Corner: return Qt::SizeFDiagCursor;
@@ -48,27 +55,23 @@ Qt::CursorShape gripCursor(frontend::ResizeEdges edges) {
 Form1::Form1(const view::PictureSet& pictures, game::Collaborators collaborators, drivers::Trace* trace)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       pictures_(pictures),
-      logic_(collaborators, *this),
       trace_(trace),
-      driver_(logic_.scheduler(), trace ? trace->origin() : drivers::TraceClock::now(), trace) {
+      session_(collaborators, *this, frontend::InputBindings(windowTranslators())),
+      driver_(session_.clock(), trace ? trace->origin() : drivers::TraceClock::now(), trace),
+      logic_(session_.device()) {
     setWindowTitle(QString::fromUtf8(device::kFormCaption));
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted: no background fill first
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(lcd::kOpenedWidth, lcd::kHeight);
-    logic_.setScreenListener(this);
-    keys_.keyDown = [this](int key) {
-        driver_.dispatch([this, key] { logic_.keyDown(bindings_.deviceKeyCode({frontend::InputSource::Key, key})); });
-    };
-    keys_.keyUp = [this](int key) {
-        driver_.dispatch([this, key] { logic_.keyUp(bindings_.deviceKeyCode({frontend::InputSource::Key, key})); });
-    };
+    keys_.keyDown = [this](int key, bool repeat) { session_.input({frontend::InputSource::Key, key}, true, repeat); };
+    keys_.keyUp = [this](int key) { session_.input({frontend::InputSource::Key, key}, false); };
 }
 
-Form1::~Form1() { logic_.setScreenListener(nullptr); }
+Form1::~Form1() = default;
 
 void Form1::create() {
-    driver_.dispatch([this] { logic_.FormCreate(); });
+    session_.start();
     QWidget::move(left_, top_);
 }
 
@@ -76,7 +79,7 @@ void Form1::centreOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect g = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     // Centred in the model's units, the zoomed window is centred on the screen.
-    driver_.dispatch([this, g] { logic_.Puls_PlayClick(zoom_.toModel(g.width()), zoom_.toModel(g.height())); });
+    session_.play(zoom_.toModel(g.width()), zoom_.toModel(g.height()));
     // The screen's own origin, for a second monitor that does not start at 0, 0.
     if (g.topLeft() != QPoint(0, 0)) moveWindow(left_ + g.left(), top_ + g.top());
     // A remembered place still on a screen is pulled wholly onto it.
@@ -205,14 +208,6 @@ void Form1::setFullScreen(bool on) {
     if (onFullScreenChanged) onFullScreenChanged(on);
 }
 
-void Form1::setPaused(bool on) {
-    driver_.dispatch([this, on] { on ? logic_.pauseGame() : logic_.resumeGame(); });
-}
-
-void Form1::setMuted(bool on) {
-    driver_.dispatch([this, on] { logic_.setMuted(on); });
-}
-
 void Form1::setAlwaysOnTop(bool on) {
     if (on == alwaysOnTop()) return;
     // The widget's own way to change a flag makes the window anew, hidden
@@ -227,31 +222,25 @@ void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void Form1::pauseOrMuteChanged() {
-    view::StateMarks now;
-    now.muted = logic_.muted();
-    if (logic_.pausedWhileAway()) {
-        // Back from another window, the player is told the way back to the game.
-        const auto keys = bindings_.inputs("Pause");
-        const auto key = std::find_if(keys.begin(), keys.end(),
-                                      [](const frontend::Input& i) { return i.source == frontend::InputSource::Key; });
-        now.paused = key == keys.end() ? QStringLiteral("PAUSED  \u00b7  CLICK TO RESUME")
-                                       : QStringLiteral("PAUSED  \u00b7  %1 OR CLICK TO RESUME")
-                                             .arg(QString::fromStdString(drivers::keyName(key->code)).toUpper());
-    } else if (logic_.gamePaused()) {
-        now.paused = QStringLiteral("PAUSED");
-    }
-    if (now == marks_) return;
-    const bool muteChanged = now.muted != marks_.muted;
-    marks_ = now;
-    if (muteChanged && onMutedChanged) onMutedChanged(now.muted);
-    const view::ViewGeometry g = viewGeometry();
-    for (const lcd::Rect& r : {view::kPausedMark, view::kMutedMark}) update(view::logicalRect(g, r));
+void Form1::areaChanged(const lcd::Rect& area, std::string_view what) {
+    if (trace_) trace_->itemChanged(what);
+    update(view::logicalRect(viewGeometry(), area));
 }
 
-void Form1::itemChanged(lcd::Item item) {
-    if (trace_) trace_->itemChanged(lcd::info(item).name);
-    update(view::logicalRect(viewGeometry(), lcd::info(item).rect));
+void Form1::mutedChanged(bool muted) {
+    if (onMutedChanged) onMutedChanged(muted);
+}
+
+void Form1::command(frontend::Command command) {
+    using frontend::Command;
+    switch (command) {
+        case Command::FullScreen: return setFullScreen(!fullScreen_);
+        case Command::ZoomIn: return stepZoom(+1);
+        case Command::ZoomOut: return stepZoom(-1);
+        case Command::ZoomReset: return setZoom(frontend::kNoZoom);
+        default:
+            if (onCommand) onCommand(command);
+    }
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -263,7 +252,7 @@ void Form1::paintEvent(QPaintEvent* event) {
     const QRegion area = view::toDevice(g, event->region());
     painter.fillRect(area.boundingRect(), view::kWindowColour);
     view::paintScreen(painter, logic_.screen(), pictures_.shownAt(g.scale), area, g);
-    view::paintStateMarks(painter, marks_, area, g);
+    view::paintStateMarks(painter, session_.marks(), area, g);
 }
 
 QPoint Form1::clientPoint(const QMouseEvent* event) const {
@@ -298,7 +287,7 @@ void Form1::dragEnded() {
 void Form1::endSystemDrag(const QPoint& client) {
     adoptCompositorPlace();
     dragEnded();
-    driver_.dispatch([&] { logic_.mouseUp(client.x(), client.y(), game::MouseButton::Left, false); });
+    session_.pointerUp(kMouse, modelPoint(client), game::MouseButton::Left, false);
 }
 
 frontend::ResizeEdges Form1::gripAt(const QPointF& logical) const {
@@ -334,7 +323,7 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     pressPoint_ = event->position().toPoint();
     const QPoint p = clientPoint(event);
     if (trace_) trace_->input("mouse-down", p.x(), p.y());
-    driver_.dispatch([&] { logic_.mouseDown(p.x(), p.y(), *button); });
+    session_.pointerDown(kMouse, modelPoint(p), *button);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
@@ -349,8 +338,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
     if (drag_ == Drag::None && left && logic_.capturedDragArea() && !fullScreen_) startDrag();
     const QPoint p = clientPoint(event);
     if (trace_) trace_->input("mouse-move", p.x(), p.y());
-    if (logic_.captured() && drag_ != Drag::System)
-        driver_.dispatch([&] { logic_.mouseMove(p.x(), p.y(), left); });
+    if (logic_.captured() && drag_ != Drag::System) session_.pointerMove(kMouse, modelPoint(p), left);
     updateCursor(event->position(), p);
 }
 
@@ -366,7 +354,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* event) {
     const bool stillHeld = event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     if (drag_ == Drag::System) adoptCompositorPlace();
     if (!stillHeld && drag_ != Drag::None) dragEnded();
-    driver_.dispatch([&] { logic_.mouseUp(p.x(), p.y(), *button, stillHeld); });
+    session_.pointerUp(kMouse, modelPoint(p), *button, stillHeld);
     if (*button == game::MouseButton::Right && onContextMenu) onContextMenu(event->globalPosition().toPoint());
 }
 
@@ -381,32 +369,24 @@ void Form1::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-bool Form1::viewKey(const QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_F11) return true;
-    if (!(event->modifiers() & Qt::ControlModifier)) return false;
-    return key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus || key == Qt::Key_0;
+int Form1::keyCode(const QKeyEvent* event) {
+    return event->modifiers() & Qt::ControlModifier ? event->key() | frontend::kCtrl : event->key();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
     if (trace_) trace_->input("key-down", event->key(), event->isAutoRepeat());
-    if (!viewKey(event)) return void(keys_.press(event->key(), event->isAutoRepeat(), event->timestamp()));
-    // Once per press, as the menu's keys: a held F11 would flicker.
-    if (!viewKeys_.press(samePhysicalKey(event->key()), event->isAutoRepeat(), event->timestamp())) return;
-    switch (event->key()) {
-        case Qt::Key_F11: setFullScreen(!fullScreen_); break;
-        case Qt::Key_0: setZoom(frontend::kNoZoom); break;
-        case Qt::Key_Minus: stepZoom(-1); break;
-        default: stepZoom(+1); break;  // Plus, and Equal: the plus key unshifted
-    }
+    keys_.press(keyCode(event), event->isAutoRepeat(), event->timestamp());
 }
 
 void Form1::keyReleaseEvent(QKeyEvent* event) {
     if (trace_) trace_->input("key-up", event->key(), event->isAutoRepeat());
-    // The release goes where the press went: Ctrl may be let go first.
-    const int key = samePhysicalKey(event->key());
-    if (viewKeys_.holds(key)) viewKeys_.release(key, event->isAutoRepeat(), event->timestamp());
-    else keys_.release(event->key(), event->isAutoRepeat(), event->timestamp());
+    // The release goes where the press went: Ctrl may be let go first, and
+    // Shift, so that Plus comes up as Equal.
+    const int key = event->key();
+    int held = keyCode(event);
+    for (const int code : {key, key | frontend::kCtrl, samePhysicalKey(key) | frontend::kCtrl})
+        if (keys_.holds(code)) held = code;
+    keys_.release(held, event->isAutoRepeat(), event->timestamp());
 }
 
 void Form1::wheelEvent(QWheelEvent* event) {
@@ -420,15 +400,13 @@ void Form1::wheelEvent(QWheelEvent* event) {
 
 void Form1::deviceKey(int code, bool down) {
     if (trace_) trace_->padKey(code, down);
-    driver_.dispatch([this, code, down] { down ? logic_.keyDown(code) : logic_.keyUp(code); });
+    session_.deviceKey(code, down);
 }
 
 void Form1::focusOutEvent(QFocusEvent* event) {
     keys_.focusLost();
-    viewKeys_.focusLost();
     // The device's own pop-up menu takes the keyboard too, but the user is still here.
-    if (pauseOnFocusLoss_ && event->reason() != Qt::PopupFocusReason)
-        driver_.dispatch([this] { logic_.pauseGame(device::DeviceWindow::PauseCause::WentAway); });
+    if (event->reason() != Qt::PopupFocusReason) session_.focusLost();
     QWidget::focusOutEvent(event);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device window: draws what the device's screen holds and forwards mouse
-// and key events to it. It keeps no game state of its own.
+// and key events to the session that runs it. It keeps no game state of its
+// own, and decides nothing the session decides: what stays here is Qt's
+// work (dragging, the resize grip, placement, tooltips, painting).
 #include <QWidget>
 
 #include <functional>
@@ -9,27 +11,27 @@
 #include <optional>
 
 #include "device/device_window.h"
-#include "drivers/key_names.h"
 #include "drivers/key_repeat_filter.h"
 #include "drivers/timer_driver.h"
 #include "drivers/trace.h"
 #include "frontend/input_bindings.h"
+#include "frontend/session.h"
 #include "frontend/window_zoom.h"
 #include "view/picture_set.h"
-#include "view/state_marks.h"
 #include "view/view_geometry.h"
 
 namespace app {
 
-class Form1 final : public QWidget, public device::WindowHost, public lcd::ScreenListener {
+class Form1 final : public QWidget, public frontend::SessionShell {
 public:
     // `trace`, when there is one, outlives the window; the scheduler counts
     // from its origin, else from now.
     Form1(const view::PictureSet& pictures, game::Collaborators collaborators, drivers::Trace* trace = nullptr);
     ~Form1() override;
 
-    // The device window's toolkit-free part, which this window shows and feeds.
-    device::DeviceWindow& deviceWindow() { return logic_; }
+    // The session this window shows and feeds, and its device for the tests.
+    frontend::Session& session() { return session_; }
+    device::DeviceWindow& deviceWindow() { return session_.device(); }
     drivers::TimerDriver& driver() { return driver_; }
 
     // Runs FormCreate and gives the window its place off screen; it is shown
@@ -40,19 +42,22 @@ public:
     // is placed where the platform lets a program place windows, and shown.
     void centreOnScreen();
 
-    // The inputs that work the device: the default keys until the settings bind others.
-    const frontend::InputBindings& bindings() const { return bindings_; }
-    void setBindings(const frontend::InputBindings& bindings) { bindings_ = bindings; }
+    // The inputs that work the device and the window's commands: the
+    // defaults until the settings bind others.
+    const frontend::InputBindings& bindings() const { return session_.bindings(); }
+    void setBindings(const frontend::InputBindings& bindings) { session_.setBindings(bindings); }
     // A device key from elsewhere than the keyboard (a game pad): no repeats.
     void deviceKey(int code, bool down);
     // A setting: losing the keyboard (another window activated) pauses a running game.
-    void setPauseOnFocusLoss(bool on) { pauseOnFocusLoss_ = on; }
-    bool pauseOnFocusLoss() const { return pauseOnFocusLoss_; }
+    void setPauseOnFocusLoss(bool on) { session_.setPauseOnFocusLoss(on); }
+    bool pauseOnFocusLoss() const { return session_.pauseOnFocusLoss(); }
     // The pause and the mute as their keys work them, for the menu.
-    void setPaused(bool on);
-    void setMuted(bool on);
+    void setPaused(bool on) { session_.setPaused(on); }
+    void setMuted(bool on) { session_.setMuted(on); }
     // Told of each change of the mute, to remember it.
     std::function<void(bool muted)> onMutedChanged;
+    // The commands that are not the view's own (the screenshot, the menu's), for their owners.
+    std::function<void(frontend::Command command)> onCommand;
     // Kept above other windows, where the desktop lets a program ask it.
     void setAlwaysOnTop(bool on);
     bool alwaysOnTop() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
@@ -96,19 +101,20 @@ public:
     // Right-click menu; the owner of the menu connects it.
     std::function<void(const QPoint& globalPos)> onContextMenu;
 
-    // device::WindowHost, in the model's units: a zoomed window's place on
-    // the screen is the model's place times the zoom.
+    // frontend::SessionShell, in the model's units: a zoomed window's place
+    // on the screen is the model's place times the zoom.
+    platform::Millis now() const override { return driver_.now(); }
+    void wakeAt(std::optional<platform::Millis> deadline) override { driver_.arm(deadline); }
+    void areaChanged(const lcd::Rect& area, std::string_view what) override;
     void setClientWidth(int width) override;
     int left() const override { return zoom_.toModel(left_); }
     int top() const override { return zoom_.toModel(top_); }
     void moveTo(int left, int top) override;
-    void pauseOrMuteChanged() override;
+    void command(frontend::Command command) override;
+    void mutedChanged(bool muted) override;
 
     // What the case shows of the pause and the mute now.
-    const view::StateMarks& stateMarks() const { return marks_; }
-
-    // lcd::ScreenListener
-    void itemChanged(lcd::Item item) override;
+    const frontend::StateMarks& stateMarks() const { return session_.marks(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -161,30 +167,28 @@ private:
     // the compositor keeps it for a program's own resize).
     void followResize(const QPointF& logical);
     void endResize();
-    // Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11: the view's own keys, once per press.
-    bool viewKey(const QKeyEvent* event);
+    // The code a key event gives the bindings: the key, with Ctrl its combination.
+    static int keyCode(const QKeyEvent* event);
     // The pictures of the next zoom step drawn while the window is idle, so
     // that the step shows at once.
     void drawNextStepAhead();
 
     const view::PictureSet& pictures_;
-    device::DeviceWindow logic_;
     drivers::Trace* const trace_;
+    frontend::Session session_;
     drivers::TimerDriver driver_;
-    frontend::InputBindings bindings_{{.key = drivers::qtKey}};
+    // The device the session runs, as this window reads it to draw and to drag.
+    const device::DeviceWindow& logic_;
     drivers::KeyRepeatFilter keys_;
-    drivers::KeyRepeatFilter viewKeys_;
     frontend::WindowZoom zoom_;
     bool fullScreen_ = false;
     int wheelTurn_ = 0;  // a wheel's turn not yet a whole notch
-    bool pauseOnFocusLoss_ = false;
     int left_ = device::kInitialLeft;
     int top_ = device::kInitialTop;
     Drag drag_ = Drag::None;
     QPoint pressPoint_;  // in the window, at the last press
     std::optional<QPoint> rememberedPlace_;
     void dragEnded();
-    view::StateMarks marks_;
 };
 
 }  // namespace app

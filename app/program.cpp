@@ -3,7 +3,6 @@
 // splash window, then the author window, hidden; then the event loop.
 #include "app/program.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QPointer>
@@ -101,8 +100,7 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
         frontend::userSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
         [](const std::string& message) { std::cerr << "kestrune: " << message << '\n'; },
         [&note](const std::string& message) { note.say(QString::fromStdString(message)); });
-    frontend::InputBindings bindings(
-        {.key = drivers::qtKey, .padButton = drivers::padButton, .windowKeys = windowKeys()});
+    frontend::InputBindings bindings(windowTranslators());
     const frontend::Settings chosen = frontend::readSettings(options, bindings);
     form1.setBindings(bindings);
     frontend::KeptSettings kept([&options](const frontend::Setting& setting, const std::string& text) {
@@ -118,15 +116,8 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     form1.setZoom(chosen[frontend::kZoom]);
     if (seams.deviceWindowBuilt) seams.deviceWindowBuilt(form1);
 
-    // The screenshot keys: the device as shown, saved among the user's pictures.
+    // The screenshot's key: the device as shown, saved among the user's pictures.
     Screenshots screenshots(form1, drivers::picturesFolders, [&note](const QString& line) { note.say(line, false); });
-    QAction screenshot(&form1);
-    screenshot.setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::Key_Print)});
-    screenshot.setShortcutContext(Qt::WindowShortcut);
-    screenshot.setAutoRepeat(false);
-    QObject::connect(&screenshot, &QAction::triggered,
-                     [&screenshots] { screenshots.take(QDateTime::currentDateTime()); });
-    form1.addAction(&screenshot);
 
     drivers::GamepadDriver pads(bindings, [&form1](int key, bool down) { form1.deviceKey(key, down); },
                                 seams.padNode ? seams.padNode : &drivers::Gamepads::node);
@@ -167,6 +158,10 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     if (!programKeepsWindowsOnTop()) optionsMenu.alwaysOnTopUnavailable(QString::fromUtf8(kNoOnTopHere));
     menu.addOptions(optionsMenu.menu());
     form1.onContextMenu = [&menu](const QPoint& globalPos) { menu.popup(globalPos); };
+    form1.onCommand = [&menu, &screenshots](frontend::Command command) {
+        if (command == frontend::Command::Screenshot) return screenshots.take(QDateTime::currentDateTime());
+        menu.run(command);
+    };
     // In full screen, Esc leaves it first, as in every full-screen program.
     menu.escapeFirst = [&form1] {
         if (!form1.fullScreen()) return false;

@@ -286,6 +286,20 @@ void DeviceWindow::resumeGame() {
     host_.pauseOrMuteChanged();
 }
 
+void DeviceWindow::togglePause() {
+    if (pausedByPlayer()) return resumeGame();
+    if (!paused_) return pauseGame();
+    pauseCause_ = PauseCause::Asked;
+    host_.pauseOrMuteChanged();
+}
+
+void DeviceWindow::interrupt(unsigned cause, bool on) {
+    const unsigned was = interruptions_;
+    interruptions_ = on ? interruptions_ | cause : interruptions_ & ~cause;
+    if (on) pauseGame(PauseCause::Interrupted);  // nothing when paused already, or no game runs
+    else if (was && !interruptions_ && paused_ && pauseCause_ == PauseCause::Interrupted) resumeGame();
+}
+
 void DeviceWindow::setVolume(int percent) {
     volume_ = percent;
     if (!muted_) device_.sound.setVolume(volume_);

@@ -93,13 +93,23 @@ public:
     // reset ends the pause with the game. A game paused because the player
     // went to another window also goes on at a left click on the device,
     // which does nothing else: the click that brings the player back.
-    enum class PauseCause { Asked, WentAway };
+    // A game paused while the shell is interrupted (below) goes on by itself.
+    enum class PauseCause { Asked, WentAway, Interrupted };
     void pauseGame(PauseCause cause = PauseCause::Asked);
     void resumeGame();
+    // The player's pause, as a menu switches it: a game paused for another
+    // cause stays paused, now by the player.
+    void togglePause();
     bool gamePaused() const { return paused_; }
     // Whether the pause can be switched now: a paused or a running game.
     bool pausable() const { return paused_ || device_.state.GameRunning; }
     bool pausedWhileAway() const { return paused_ && pauseCause_ == PauseCause::WentAway; }
+    bool pausedByPlayer() const { return paused_ && pauseCause_ == PauseCause::Asked; }
+
+    // The shell's interruptions, each a bit of `cause` (a page hidden, its
+    // menu or a file picker up): a running game pauses while any lasts, and
+    // goes on once the last has ended.
+    void interrupt(unsigned cause, bool on);
 
     // The player's reset of the stored bests, asked for and confirmed by the
     // shell: both held as 0 by the store and in memory, so that the next
@@ -137,6 +147,7 @@ private:
     std::set<int> buttonKeys_;
     bool paused_ = false;
     PauseCause pauseCause_ = PauseCause::Asked;
+    unsigned interruptions_ = 0;
     bool muted_ = false;
     int volume_ = 100;
 };

@@ -28,7 +28,7 @@ bool KeyRepeatFilter::press(int key, bool autoRepeat, unsigned long time) {
     // the release never happened for the game.
     pendingRelease_.erase(key);
     const bool first = held_.insert(key).second;
-    if (keyDown) keyDown(key);
+    if (keyDown) keyDown(key, !first);
     return first;
 }
 

@@ -31,7 +31,8 @@ public:
     // The key is down (its release not yet passed on).
     bool holds(int key) const { return held_.count(key) != 0; }
 
-    std::function<void(int key)> keyDown;
+    // Each press, the repeats flagged: a command works once per press.
+    std::function<void(int key, bool repeat)> keyDown;
     std::function<void(int key)> keyUp;
 
 private:

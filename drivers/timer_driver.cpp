@@ -3,20 +3,21 @@
 
 namespace drivers {
 
-TimerDriver::TimerDriver(platform::TimerScheduler& scheduler, TraceClock::time_point origin, Trace* trace)
-    : scheduler_(scheduler), clock_(scheduler), origin_(origin), alarm_([this] { arm(clock_.dispatch(now())); }) {
+TimerDriver::TimerDriver(frontend::DeviceClock& clock, TraceClock::time_point origin, Trace* trace)
+    : clock_(clock), origin_(origin), alarm_([this] { arm(clock_.dispatch(now())); }) {
     if (trace) {
-        scheduler_.beforeFire = [this, trace](const platform::Timer& t, platform::Millis nominal) {
+        platform::TimerScheduler& scheduler = clock_.scheduler();
+        scheduler.beforeFire = [this, trace](const platform::Timer& t, platform::Millis nominal) {
             trace->timerFired(t.name(), clock_.held().toWall(nominal));
         };
         clock_.held().onHold = [trace](platform::Millis hold) { trace->held(hold); };
-        scheduler_.afterFire = [trace](const platform::Timer& t) { trace->handlerDone(t.name()); };
+        scheduler.afterFire = [trace](const platform::Timer& t) { trace->handlerDone(t.name()); };
     }
 }
 
 TimerDriver::~TimerDriver() {
-    scheduler_.beforeFire = nullptr;
-    scheduler_.afterFire = nullptr;
+    clock_.scheduler().beforeFire = nullptr;
+    clock_.scheduler().afterFire = nullptr;
 }
 
 platform::Millis TimerDriver::now() const {

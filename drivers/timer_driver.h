@@ -20,7 +20,7 @@ class TimerDriver : public QObject {
 public:
     // `origin` is the scheduler's millisecond 0; `trace`, when there is one,
     // records every firing and outlives the driver.
-    TimerDriver(platform::TimerScheduler& scheduler, TraceClock::time_point origin, Trace* trace);
+    TimerDriver(frontend::DeviceClock& clock, TraceClock::time_point origin, Trace* trace);
     ~TimerDriver() override;
 
     // Milliseconds of the monotonic clock from the origin.
@@ -30,11 +30,11 @@ public:
     // due, so events keep their order with the timers, then the event, then
     // the alarm for the next deadline.
     void dispatch(const std::function<void()>& event);
+    // The alarm for a deadline the clock gave; none while no timer runs.
+    void arm(std::optional<platform::Millis> deadline);
 
 private:
-    void arm(std::optional<platform::Millis> deadline);
-    platform::TimerScheduler& scheduler_;
-    frontend::DeviceClock clock_;
+    frontend::DeviceClock& clock_;
     // The alarm rings at whole milliseconds from the origin.
     TraceClock::time_point origin_;
     PreciseAlarm alarm_;

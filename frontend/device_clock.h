@@ -30,7 +30,8 @@ public:
     // The earliest timer's deadline on the shell's clock, none while no timer runs.
     std::optional<platform::Millis> deadline() const;
 
-    // For the trace: the holds, and a nominal time on the shell's clock.
+    // For the trace: the timers, the holds, and a nominal time on the shell's clock.
+    platform::TimerScheduler& scheduler() { return scheduler_; }
     platform::HeldClock& held() { return held_; }
 
 private:

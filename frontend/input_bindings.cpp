@@ -18,46 +18,86 @@ SourceWords wordsFor(InputSource source) {
     return {"not a pad button", "no button"};
 }
 
-std::size_t indexOf(std::string_view deviceKey) {
+std::size_t indexOf(std::string_view name) {
     std::size_t index = 0;
-    while (index < kDeviceKeys.size() && kDeviceKeys[index].name != deviceKey) ++index;
+    while (index < kActions.size() && kActions[index].name != name) ++index;
     return index;
+}
+
+constexpr std::string_view kCtrlPrefix = "Ctrl+";
+
+bool contains(const std::vector<Input>& inputs, const Input& input) {
+    return std::find(inputs.begin(), inputs.end(), input) != inputs.end();
 }
 
 }  // namespace
 
+std::vector<Command> everyCommand() {
+    std::vector<Command> commands;
+    for (const Action& action : kActions)
+        if (action.command != Command::None) commands.push_back(action.command);
+    return commands;
+}
+
+const Action* actionNamed(std::string_view name) {
+    const std::size_t index = indexOf(name);
+    return index == kActions.size() ? nullptr : &kActions[index];
+}
+
+const Action* actionFor(Command command) {
+    const auto row = std::find_if(kActions.begin(), kActions.end(), [&](const Action& a) { return a.command == command; });
+    return row == kActions.end() ? nullptr : &*row;
+}
+
 InputBindings::InputBindings(Translators translators)
-    : translators_(std::move(translators)), entries_(kDeviceKeys.size()), bound_(kDeviceKeys.size()) {
-    for (const DeviceKey& key : kDeviceKeys) {
+    : translators_(std::move(translators)), entries_(kActions.size()), bound_(kActions.size()) {
+    for (const Action& action : kActions) {
         std::array<std::vector<Input>, kSources> inputs;
+        std::array<std::vector<std::string>, kSources> names;
         // The defaults are read as the settings file's entries are.
-        for (const auto& [source, names] : {std::pair{InputSource::Key, key.keys}, {InputSource::PadButton, key.padButtons}}) {
-            const InputTranslator& translate = translator(source);
-            if (!translate) continue;
-            for (const std::string& name : iniListItems(names))
-                if (const auto code = translate(name)) inputs[static_cast<std::size_t>(source)].push_back({source, *code});
+        for (const auto& [source, list] : {std::pair{InputSource::Key, action.keys}, {InputSource::PadButton, action.padButtons}}) {
+            if (!offers(action)) continue;
+            const auto s = static_cast<std::size_t>(source);
+            for (const std::string& name : iniListItems(list)) {
+                if (const auto code = translate(source, name)) {
+                    inputs[s].push_back({source, *code});
+                    names[s].push_back(name);
+                }
+            }
         }
         defaults_.push_back(std::move(inputs));
+        defaultNames_.push_back(std::move(names));
     }
     settle();
 }
 
-const InputTranslator& InputBindings::translator(InputSource source) const {
-    return source == InputSource::Key ? translators_.key : translators_.padButton;
+bool InputBindings::offers(const Action& action) const {
+    const auto& commands = translators_.commands;
+    return action.command == Command::None || std::find(commands.begin(), commands.end(), action.command) != commands.end();
 }
 
-std::string InputBindings::bind(std::string_view deviceKey, InputSource source, std::span<const std::string> names) {
-    const std::size_t index = indexOf(deviceKey);
-    if (index == kDeviceKeys.size()) return "no such key: " + std::string(deviceKey);
-    const std::string prefix = std::string(deviceKey) + ": ";
+std::optional<int> InputBindings::translate(InputSource source, std::string_view name) const {
+    const InputTranslator& translator = source == InputSource::Key ? translators_.key : translators_.padButton;
+    if (!translator) return std::nullopt;
+    const bool ctrl = source == InputSource::Key && name.starts_with(kCtrlPrefix);
+    if (ctrl) name.remove_prefix(kCtrlPrefix.size());
+    const auto code = translator(name);
+    if (!code) return std::nullopt;
+    return ctrl ? *code | kCtrl : *code;
+}
+
+std::string InputBindings::bind(std::string_view name, InputSource source, std::span<const std::string> names) {
+    const std::size_t index = indexOf(name);
+    if (index == kActions.size() || !kActions[index].rebindable || !offers(kActions[index]))
+        return "no such key: " + std::string(name);
+    const std::string prefix = std::string(name) + ": ";
     const SourceWords words = wordsFor(source);
-    const InputTranslator& translate = translator(source);
     Entry entry;
-    for (const std::string& name : names) {
-        const auto code = translate ? translate(name) : std::nullopt;
-        if (!code) return prefix + words.one + ": " + name;
+    for (const std::string& n : names) {
+        const auto code = translate(source, n);
+        if (!code) return prefix + words.one + ": " + n;
         entry.inputs.push_back({source, *code});
-        entry.names.push_back(name);
+        entry.names.push_back(n);
     }
     if (entry.inputs.empty()) return prefix + words.none;
     // The inputs of the other source stay.
@@ -67,7 +107,7 @@ std::string InputBindings::bind(std::string_view deviceKey, InputSource source, 
 }
 
 void InputBindings::settle() {
-    const std::size_t keys = kDeviceKeys.size();
+    const std::size_t keys = kActions.size();
     for (auto& sources : entries_)
         for (auto& entry : sources)
             if (entry) entry->refused = false;
@@ -78,17 +118,21 @@ void InputBindings::settle() {
     };
     const auto refuse = [&](std::size_t i, std::size_t s, std::string why) {
         entries_[i][s]->refused = true;
-        refused_.push_back({kDeviceKeys[i].name, static_cast<InputSource>(s), std::string(kDeviceKeys[i].name) + ": " + why});
+        refused_.push_back({kActions[i].name, static_cast<InputSource>(s), std::string(kActions[i].name) + ": " + why});
     };
-    // The window's keys first: they are no other entry's to lose to.
-    const auto keySource = static_cast<std::size_t>(InputSource::Key);
+    // The keys no entry may take first: they are no other entry's to lose to.
+    const auto fixed = [&](std::size_t s, const Input& input) {
+        for (std::size_t j = 0; j < keys; ++j)
+            if (!kActions[j].rebindable && contains(defaults_[j][s], input)) return true;
+        return false;
+    };
     for (std::size_t i = 0; i < keys; ++i) {
-        if (!active(i, keySource)) continue;
-        const Entry& entry = *entries_[i][keySource];
-        for (std::size_t n = 0; n < entry.inputs.size(); ++n) {
-            const auto& reserved = translators_.windowKeys;
-            if (std::find(reserved.begin(), reserved.end(), entry.inputs[n].code) != reserved.end()) {
-                refuse(i, keySource, entry.names[n] + " is the window's own key");
+        for (std::size_t s = 0; s < kSources; ++s) {
+            if (!active(i, s)) continue;
+            const Entry& entry = *entries_[i][s];
+            for (std::size_t n = 0; n < entry.inputs.size(); ++n) {
+                if (!fixed(s, entry.inputs[n])) continue;
+                refuse(i, s, entry.names[n] + " is the window's own key");
                 break;
             }
         }
@@ -105,10 +149,10 @@ void InputBindings::settle() {
                     for (std::size_t j = 0; j < keys && !refusedOne; ++j) {
                         if (j == i) continue;
                         const auto& theirs = inputsOf(j, s);
-                        if (std::find(theirs.begin(), theirs.end(), entry.inputs[n]) == theirs.end()) continue;
+                        if (!contains(theirs, entry.inputs[n])) continue;
                         // An entry earlier in the table keeps it; a later one loses it when its turn comes.
                         if (active(j, s) && j > i) continue;
-                        refuse(i, s, entry.names[n] + " is bound to " + std::string(kDeviceKeys[j].name) + " already");
+                        refuse(i, s, entry.names[n] + " is bound to " + std::string(kActions[j].name) + " already");
                         refusedOne = true;
                     }
                 }
@@ -124,16 +168,30 @@ void InputBindings::settle() {
     }
 }
 
-std::vector<Input> InputBindings::inputs(std::string_view deviceKey) const {
-    const std::size_t index = indexOf(deviceKey);
-    return index == kDeviceKeys.size() ? std::vector<Input>{} : bound_[index];
+std::vector<Input> InputBindings::inputs(std::string_view name) const {
+    const std::size_t index = indexOf(name);
+    return index == kActions.size() ? std::vector<Input>{} : bound_[index];
+}
+
+std::vector<std::string> InputBindings::names(std::string_view name, InputSource source) const {
+    const std::size_t index = indexOf(name);
+    if (index == kActions.size()) return {};
+    const auto s = static_cast<std::size_t>(source);
+    const auto& entry = entries_[index][s];
+    return entry && !entry->refused ? entry->names : defaultNames_[index][s];
+}
+
+const Action* InputBindings::actionOf(Input input) const {
+    for (std::size_t i = 0; i < bound_.size(); ++i)
+        for (const Input& b : bound_[i])
+            if (b == input) return &kActions[i];
+    if (input.source == InputSource::Key && (input.code & kCtrl)) return actionOf({input.source, input.code & ~kCtrl});
+    return nullptr;
 }
 
 int InputBindings::deviceKeyCode(Input input) const {
-    for (std::size_t i = 0; i < bound_.size(); ++i)
-        for (const Input& b : bound_[i])
-            if (b == input) return kDeviceKeys[i].code;
-    return game::kVkOther;
+    const Action* action = actionOf(input);
+    return action ? action->code : game::kVkOther;
 }
 
 }  // namespace frontend

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Which keys and pad buttons work the device. Every key the device uses is in
-// one table, with its name in the settings file, the code its handlers test
-// (game/input.h) and the inputs that work it unless the user binds others.
-// Inputs are kept as the toolkit's own codes, which the toolkit's edge
-// translates from their names: no toolkit in here.
+// Which keys and pad buttons work the device and the window. Every key the
+// device uses and every command key of a window is in one table, with its
+// name in the settings file, the code the device's handlers test
+// (game/input.h) or the shell's command, and the inputs that work it unless
+// the user binds others. Inputs are kept as the toolkit's own codes, which
+// the toolkit's edge translates from their names: no toolkit in here.
 #include <array>
 #include <functional>
 #include <optional>
@@ -26,27 +27,57 @@ struct Input {
     bool operator==(const Input&) const = default;
 };
 
-struct DeviceKey {
+// Held with a key, Ctrl makes a combination of its own: the zoom's keys. The
+// bit lies above every toolkit's key codes; a shell adds it to the key's code.
+inline constexpr int kCtrl = 1 << 28;
+
+// What a window does for a command key; the device's keys are none of these.
+enum class Command { None, FullScreen, Screenshot, ZoomIn, ZoomOut, ZoomReset, About, Readme, Whatsnew, Manual, Exit };
+
+struct Action {
     std::string_view name;  // in the settings file
-    int code;               // game/input.h
+    int code;               // game/input.h; kVkOther for a window's command
     // The defaults, listed as the settings file lists them: the keyboard's
-    // keys by their portable names, the pad's buttons by SDL's names.
+    // keys by their portable names ("Ctrl+" before a combination), the pad's
+    // buttons by SDL's names.
     std::string_view keys;
     std::string_view padButtons;
+    Command command = Command::None;
+    // The menu's own shortcuts stay as they are: no entry binds them, and
+    // no other entry takes their keys.
+    bool rebindable = true;
 };
 
-inline constexpr std::array kDeviceKeys{
+inline constexpr std::array kActions{
     // The pad's left stick works the arrows too (the pads' own code).
-    DeviceKey{"Left", game::kVkLeft, "Left", "dpleft"},
-    DeviceKey{"Right", game::kVkRight, "Right", "dpright"},
-    DeviceKey{"GameA", game::kVkGameA, "A", "a"},
-    DeviceKey{"GameB", game::kVkGameB, "B", "b"},
-    DeviceKey{"Time", game::kVkTime, "T", "x"},
-    DeviceKey{"Reset", game::kVkReset, "R", ""},
-    DeviceKey{"Play", game::kVkReturn, "Return, Enter, Space", ""},
-    DeviceKey{"Pause", game::kVkPause, "P, Pause", "start"},
-    DeviceKey{"Mute", game::kVkMute, "M", ""},
+    Action{"Left", game::kVkLeft, "Left", "dpleft"},
+    Action{"Right", game::kVkRight, "Right", "dpright"},
+    Action{"GameA", game::kVkGameA, "A", "a"},
+    Action{"GameB", game::kVkGameB, "B", "b"},
+    Action{"Time", game::kVkTime, "T", "x"},
+    Action{"Reset", game::kVkReset, "R", ""},
+    Action{"Play", game::kVkReturn, "Return, Enter, Space", ""},
+    Action{"Pause", game::kVkPause, "P, Pause", "start"},
+    Action{"Mute", game::kVkMute, "M", ""},
+    Action{"FullScreen", game::kVkOther, "F11", "", Command::FullScreen},
+    Action{"Screenshot", game::kVkOther, "F12, Print", "", Command::Screenshot},
+    // Plus (+) is Shift and the = key: with Ctrl alone it comes as =.
+    Action{"ZoomIn", game::kVkOther, "Ctrl++, Ctrl+=", "", Command::ZoomIn},
+    Action{"ZoomOut", game::kVkOther, "Ctrl+-", "", Command::ZoomOut},
+    Action{"ZoomReset", game::kVkOther, "Ctrl+0", "", Command::ZoomReset},
+    Action{"About", game::kVkOther, "F1", "", Command::About, false},
+    Action{"Readme", game::kVkOther, "F2", "", Command::Readme, false},
+    Action{"Whatsnew", game::kVkOther, "F3", "", Command::Whatsnew, false},
+    Action{"Manual", game::kVkOther, "F4", "", Command::Manual, false},
+    Action{"Exit", game::kVkOther, "Escape", "", Command::Exit, false},
 };
+
+// Every command of the table, for a shell that carries out all.
+std::vector<Command> everyCommand();
+
+// The row of an action by its name, or of a command; none when not in the table.
+const Action* actionNamed(std::string_view name);
+const Action* actionFor(Command command);
 
 // The toolkit's code for an input's name; nothing for a name it does not know.
 using InputTranslator = std::function<std::optional<int>(std::string_view name)>;
@@ -57,10 +88,9 @@ public:
     struct Translators {
         InputTranslator key = {};
         InputTranslator padButton = {};
-        // The window's own keys (its menu's, full screen's), as the key
-        // translator's codes: they always do their own work, so an entry
-        // naming one is refused.
-        std::vector<int> windowKeys = {};
+        // The commands the shell carries out; the others' rows have no
+        // inputs and take no entry.
+        std::vector<Command> commands = {};
     };
 
     // An entry refused for naming an input that is not its own to take: its
@@ -71,17 +101,17 @@ public:
         std::string why;  // "Pause: Left is Left's key"
     };
 
-    // The default inputs of every device key, through the translators.
+    // The default inputs of every action, through the translators.
     explicit InputBindings(Translators translators);
 
     // Binds the device key named `deviceKey` to the inputs named in `names`
     // in place of its inputs of that source. Returns the error text and
     // changes nothing when a name is not known or none is given.
     //
-    // No input works two device keys, and the window's own keys are never
-    // taken. An entry is refused, and its device key keeps its defaults of
-    // that source, when it names a window key, or an input another device
-    // key has: by that key's own entry, or by default where that key has no
+    // No input works two actions, and the keys of the actions that cannot
+    // be rebound are never taken. An entry is refused, and its action keeps
+    // its defaults of that source, when it names such a key, or an input
+    // another action has: by that key's own entry, or by default where that key has no
     // entry or its entry was refused. Of two entries naming one input, the
     // one earlier in the table keeps it. So the outcome does not depend on
     // the order of the entries, and a swap (Left=A with GameA=Left) works.
@@ -94,9 +124,21 @@ public:
     // first, then its pad's buttons; none for a name not in the table.
     std::vector<Input> inputs(std::string_view deviceKey) const;
 
+    // The names of the inputs of one source that work an action now, as
+    // the table or the entry gives them; none for a name not in the table.
+    std::vector<std::string> names(std::string_view name, InputSource source) const;
+
+    // The action an input works, none for an input bound to none. A key
+    // held with Ctrl works a combination bound to it, else the key's own
+    // action, as if Ctrl were not held.
+    const Action* actionOf(Input input) const;
+
     // The device's code for an input; game::kVkOther for an input bound to
-    // none, whose release still frees the key latch.
+    // none or to a window's command, whose release still frees the key latch.
     int deviceKeyCode(Input input) const;
+
+    // Whether the shell carries out the action: a device key, or one of its commands.
+    bool offers(const Action& action) const;
 
 private:
     struct Entry {
@@ -106,13 +148,15 @@ private:
     };
     static constexpr std::size_t kSources = 2;
 
-    const InputTranslator& translator(InputSource source) const;
+    // A name through its source's translator: a key's "Ctrl+" too.
+    std::optional<int> translate(InputSource source, std::string_view name) const;
     // Settles the entries against each other and the window keys.
     void settle();
 
     Translators translators_;
     // Per device key in table order, per source.
     std::vector<std::array<std::vector<Input>, kSources>> defaults_;
+    std::vector<std::array<std::vector<std::string>, kSources>> defaultNames_;
     std::vector<std::array<std::optional<Entry>, kSources>> entries_;
     std::vector<std::vector<Input>> bound_;
     std::vector<Refusal> refused_;

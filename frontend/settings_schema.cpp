@@ -15,9 +15,12 @@ std::vector<Setting> makeSchema() {
     std::vector<Setting> schema;
     for (const Setting* s : kSettings) schema.push_back(*s);
     for (const BindingGroup& g : kBindingGroups) {
-        for (const DeviceKey& key : kDeviceKeys) {
-            const std::string_view defaults = g.source == InputSource::Key ? key.keys : key.padButtons;
-            if (!defaults.empty()) schema.push_back({g.group, key.name, SettingType::Inputs, defaults, 0, 0, g.source});
+        for (const Action& action : kActions) {
+            const std::string_view defaults = g.source == InputSource::Key ? action.keys : action.padButtons;
+            // The window's command keys join a file when first changed, so a new file stays as it was.
+            if (!defaults.empty() && action.rebindable)
+                schema.push_back({g.group, action.name, SettingType::Inputs, defaults, 0, 0, g.source,
+                                  action.command == Command::None});
         }
     }
     return schema;
@@ -57,7 +60,7 @@ bool isKnownGroup(std::string_view group) {
 bool isKnownEntry(std::string_view group, std::string_view name) {
     for (const BindingGroup& g : kBindingGroups)
         if (g.group == group)
-            return std::any_of(kDeviceKeys.begin(), kDeviceKeys.end(), [&](const DeviceKey& k) { return k.name == name; });
+            return std::any_of(kActions.begin(), kActions.end(), [&](const Action& a) { return a.rebindable && a.name == name; });
     const auto schema = settingsSchema();
     return std::any_of(schema.begin(), schema.end(), [&](const Setting& s) { return s.group == group && s.name == name; });
 }

@@ -19,9 +19,13 @@ void printMark(QPainter& painter, const lcd::Rect& model, const QString& text, c
 
 }  // namespace
 
-void paintStateMarks(QPainter& painter, const StateMarks& marks, const QRegion& area, const ViewGeometry& geometry) {
-    if (!marks.paused.isEmpty()) printMark(painter, kPausedMark, marks.paused, area, geometry);
-    if (marks.muted) printMark(painter, kMutedMark, QStringLiteral("MUTED"), area, geometry);
+void paintStateMarks(QPainter& painter, const frontend::StateMarks& marks, const QRegion& area,
+                     const ViewGeometry& geometry) {
+    if (!marks.paused.empty())
+        printMark(painter, frontend::kPausedMark, QString::fromStdString(marks.paused), area, geometry);
+    if (marks.muted)
+        printMark(painter, frontend::kMutedMark, QString::fromUtf8(frontend::kMutedWords.data(), frontend::kMutedWords.size()),
+                  area, geometry);
 }
 
 }  // namespace view

@@ -51,7 +51,8 @@ int main(int argc, char* argv[]) {
     platform::Timer end(scheduler, "End", seconds * 1000);
     const auto origin = drivers::TraceClock::now();
     const auto trace = drivers::Trace::fromEnvironment(origin);
-    drivers::TimerDriver driver(scheduler, origin, trace.get());
+    frontend::DeviceClock clock(scheduler);
+    drivers::TimerDriver driver(clock, origin, trace.get());
     tick.setHandler([&] {
         canvas.lit = !canvas.lit;
         canvas.update(Canvas::segment());

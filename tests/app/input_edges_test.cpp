@@ -72,7 +72,7 @@ TEST(InputEdges, TheDefaultsGiveTheCodesTheDeviceTestsAndAnyOtherInputNone) {
 TEST(InputEdges, ASettingsFileBindsKeysAndButtonsByTheirNamesAndNamesEachBadOne) {
     QTemporaryDir dir;
     const std::filesystem::path file = dir.filePath("Kestrune.conf").toStdString();
-    std::ofstream(file) << "[Keys]\nGameA=Ctrl+X\nGameB=F5, Z\nJump=J\n[Pad]\nTime=y\nGameA=trigger\n";
+    std::ofstream(file) << "[Keys]\nGameA=Ctrl+Nonsense\nGameB=F5, Z\nJump=J\n[Pad]\nTime=y\nGameA=trigger\n";
     std::vector<std::string> messages;
     const frontend::SettingsFile settings(file, [&](const std::string& m) { messages.push_back(m); });
     auto bindings = realBindings();
@@ -87,7 +87,7 @@ TEST(InputEdges, ASettingsFileBindsKeysAndButtonsByTheirNamesAndNamesEachBadOne)
     for (const auto& [input, code] : read) EXPECT_EQ(bindings.deviceKeyCode(input), code) << input.code;
     const std::string prefix = "settings: " + file.string() + ": ";
     EXPECT_EQ(messages, (std::vector<std::string>{
-                            prefix + "Keys/GameA: GameA: not a key: Ctrl+X: its default is used",
+                            prefix + "Keys/GameA: GameA: not a key: Ctrl+Nonsense: its default is used",
                             prefix + "unknown entry Jump in [Keys]",
                             prefix + "Pad/GameA: GameA: not a pad button: trigger: its default is used",
                         }));
@@ -100,7 +100,7 @@ TEST(InputEdges, ASettingsFileCannotTakeTheWindowsKeysNorAnotherDeviceKeysAndSay
                            "Reset=F2, F3, F4\n[Pad]\nMute=start\n";
     std::vector<std::string> messages;
     const frontend::SettingsFile settings(file, [&](const std::string& m) { messages.push_back(m); });
-    frontend::InputBindings bindings({.key = drivers::qtKey, .padButton = drivers::padButton, .windowKeys = app::windowKeys()});
+    frontend::InputBindings bindings(app::windowTranslators());
     frontend::readSettings(settings, bindings);
     const std::pair<frontend::Input, int> read[] = {
         {{InputSource::Key, Qt::Key_Left}, game::kVkLeft},   {{InputSource::Key, Qt::Key_P}, game::kVkPause},
@@ -118,7 +118,7 @@ TEST(InputEdges, ASettingsFileCannotTakeTheWindowsKeysNorAnotherDeviceKeysAndSay
     EXPECT_EQ(messages, (std::vector<std::string>{
                             prefix + "Keys/GameB: GameB: not a key: Control" + keeps,
                             prefix + "Keys/Left: Left: A is bound to GameA already" + keeps,
-                            prefix + "Keys/Right: Right: F11 is the window's own key" + keeps,
+                            prefix + "Keys/Right: Right: F11 is bound to FullScreen already" + keeps,
                             prefix + "Keys/Time: Time: F1 is the window's own key" + keeps,
                             prefix + "Keys/Reset: Reset: F2 is the window's own key" + keeps,
                             prefix + "Keys/Play: Play: Esc is the window's own key" + keeps,

@@ -14,7 +14,7 @@ struct Recorded {
     drivers::KeyRepeatFilter filter;
     std::vector<std::string> events;
     Recorded() {
-        filter.keyDown = [this](int k) { events.push_back("down " + std::to_string(k)); };
+        filter.keyDown = [this](int k, bool) { events.push_back("down " + std::to_string(k)); };
         filter.keyUp = [this](int k) { events.push_back("up " + std::to_string(k)); };
     }
     // Lets the hold-back time pass so a held-back release is delivered.

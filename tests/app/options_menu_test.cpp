@@ -24,6 +24,7 @@
 #include "app/about_form.h"
 #include "app/device_menu.h"
 #include "app/kept_options.h"
+#include "app/window_keys.h"
 #include "drivers/gamepad.h"
 #include "drivers/key_names.h"
 #include "frontend/settings_file.h"
@@ -40,7 +41,7 @@ struct Options : testing_support::Form1Rig {
     QTemporaryDir folder;
     std::filesystem::path file = folder.filePath("Kestrune.conf").toStdString();
     frontend::SettingsFile settings{file, [](const std::string&) {}};
-    frontend::InputBindings bindings{{.key = drivers::qtKey, .padButton = drivers::padButton}};
+    frontend::InputBindings bindings{app::windowTranslators()};
     testing_support::RecordingOpener opener;
     app::AboutForm about{QPixmap()};
     app::DeviceMenu deviceMenu{*form, about, opener};

@@ -57,16 +57,16 @@ TEST(StateMarks, PauseAndMuteArePrintedBesideTheScreensOnlyWhileTheyHold) {
     EXPECT_EQ(p.form->stateMarks().paused, "PAUSED");
     const QRect paused = changed(before, p.shot());
     EXPECT_FALSE(paused.isEmpty()) << "the pause is not shown";
-    EXPECT_TRUE(qRect(view::kPausedMark).contains(paused));
+    EXPECT_TRUE(qRect(frontend::kPausedMark).contains(paused));
     p.key(Qt::Key_M);
     const QRect both = changed(before, p.shot());
-    EXPECT_TRUE((qRect(view::kPausedMark) | qRect(view::kMutedMark)).contains(both));
-    EXPECT_FALSE(qRect(view::kPausedMark).contains(both)) << "the mute is not shown";
+    EXPECT_TRUE((qRect(frontend::kPausedMark) | qRect(frontend::kMutedMark)).contains(both));
+    EXPECT_FALSE(qRect(frontend::kPausedMark).contains(both)) << "the mute is not shown";
     for (Item screen : {Item::Im_SchermoL, Item::Im_SchermoR})
         EXPECT_FALSE(both.intersects(qRect(lcd::info(screen).rect))) << "a mark on the LCD";
     p.key(Qt::Key_P);
     p.key(Qt::Key_M);
-    EXPECT_EQ(p.form->stateMarks(), view::StateMarks{});
+    EXPECT_EQ(p.form->stateMarks(), frontend::StateMarks{});
     EXPECT_EQ(changed(before, p.shot()), QRect()) << "gone without a trace";
 }
 
@@ -80,9 +80,9 @@ TEST(StateMarks, AfterAPauseOnLosingTheKeyboardTheMarkTellsTheWayBackAndAClickOn
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     ASSERT_TRUE(p.form->deviceWindow().pausedWhileAway());
-    EXPECT_EQ(p.form->stateMarks().paused, QString::fromUtf8("PAUSED  \u00b7  P OR CLICK TO RESUME"));
+    EXPECT_EQ(p.form->stateMarks().paused, "PAUSED  \u00b7  P OR CLICK TO RESUME");
     QTest::mouseClick(p.form.get(), Qt::LeftButton, {}, centreOf(Item::Sh_ACL));
     EXPECT_FALSE(p.form->deviceWindow().gamePaused());
     EXPECT_TRUE(p.form->deviceWindow().device().state.GameRunning) << "the click only resumed";
-    EXPECT_EQ(p.form->stateMarks(), view::StateMarks{});
+    EXPECT_EQ(p.form->stateMarks(), frontend::StateMarks{});
 }

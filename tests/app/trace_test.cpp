@@ -59,7 +59,8 @@ TEST(Trace, IsOffWithoutTheVariable) {
     const auto origin = drivers::TraceClock::now();
     const auto trace = drivers::Trace::fromEnvironment(origin);
     EXPECT_EQ(trace, nullptr);
-    drivers::TimerDriver driver(scheduler, origin, trace.get());
+    frontend::DeviceClock clock(scheduler);
+    drivers::TimerDriver driver(clock, origin, trace.get());
     EXPECT_FALSE(scheduler.beforeFire);
 }
 
@@ -82,7 +83,8 @@ TEST_F(TracedRun, EachFiringIsRecordedWithItsNominalTimeAndNeverComesBeforeIt) {
     platform::Timer tick(scheduler, "Tick", 20);
     const auto origin = drivers::TraceClock::now();
     const auto trace = drivers::Trace::fromEnvironment(origin);
-    drivers::TimerDriver driver(scheduler, origin, trace.get());
+    frontend::DeviceClock clock(scheduler);
+    drivers::TimerDriver driver(clock, origin, trace.get());
     int fired = 0;
     tick.setHandler([&] { ++fired; });
     driver.dispatch([&] { tick.setEnabled(true); });

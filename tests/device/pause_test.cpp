@@ -149,3 +149,31 @@ TEST(Pause, AGamePausedWhileAwayGoesOnAtALeftClickThatDoesNothingElse) {
     g.form.toggleMute();
     EXPECT_EQ(g.window.pauseOrMuteChanges, 5) << "the window hears of every change, to show it";
 }
+
+TEST(Pause, AnInterruptedGameGoesOnWhenTheLastInterruptionEndsUnlessThePlayerPausedIt) {
+    constexpr unsigned kHidden = 1, kMenu = 2;
+    Game g;
+    g.form.interrupt(kHidden, true);
+    g.form.interrupt(kMenu, true);
+    EXPECT_TRUE(g.form.gamePaused());
+    EXPECT_FALSE(g.form.pausedByPlayer());
+    g.form.interrupt(kHidden, false);
+    EXPECT_TRUE(g.form.gamePaused()) << "the menu is still up";
+    g.form.interrupt(kMenu, false);
+    EXPECT_FALSE(g.form.gamePaused());
+
+    // Paused from the menu while it interrupts: the player's pause stays.
+    g.form.interrupt(kMenu, true);
+    g.form.togglePause();
+    EXPECT_TRUE(g.form.pausedByPlayer());
+    g.form.interrupt(kMenu, false);
+    EXPECT_TRUE(g.form.gamePaused());
+    g.form.togglePause();
+    EXPECT_FALSE(g.form.gamePaused());
+
+    // A pause the player asked for before is not ended by an interruption's end.
+    pressPause(g);
+    g.form.interrupt(kHidden, true);
+    g.form.interrupt(kHidden, false);
+    EXPECT_TRUE(g.form.pausedByPlayer());
+}

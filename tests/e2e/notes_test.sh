@@ -3,7 +3,8 @@
 # The real program's note and screenshot keys: a refused settings entry is
 # noted over the device window as well as on standard error, and a click on
 # the note takes it away; F12 and Print save the device as shown, at its
-# size, in the pictures folder the desktop names.
+# size, in the pictures folder the desktop names; a key given for the
+# screenshot under [Keys] takes their place.
 # Usage: notes_test.sh <runtime-dir>
 source "$(dirname "$0")/lib.sh"
 runtime=$1
@@ -49,4 +50,18 @@ changed=$(compare -metric AE "$E2E_TMP/noted.png" "$E2E_TMP/clear.png" null: 2>&
 convert "$E2E_TMP/shot.png" -crop "766x416+$fx+$fy" +repage "$E2E_TMP/shown.png"
 differ=$(compare -metric AE "$E2E_TMP/shown.png" "$file" null: 2>&1 | cut -d' ' -f1 || true)
 [ "$differ" = 0 ] || e2e_fail "the picture is not the device as shown ($differ pixels differ)"
+
+# Screenshot=F9 replaces the defaults, as a device key's entry does.
+kill "$E2E_PROGRAM_PID"
+e2e_wait_exit 10 || e2e_fail "the program did not end"
+printf '[Keys]\nScreenshot=F9\n' >"$XDG_CONFIG_HOME/Quillmere/Kestrune.conf"
+e2e_open_device "$runtime" >"$E2E_TMP/device"
+read -r form fx fy <"$E2E_TMP/device"
+xdotool windowfocus --sync "$form" 2>/dev/null || true
+before=$(saved)
+e2e_key F12
+e2e_key F9
+for i in $(seq 100); do [ "$(saved)" -gt "$before" ] && break; sleep 0.1; done
+sleep 1
+[ "$(saved)" = $((before + 1)) ] || e2e_fail "F12 then F9 saved $(($(saved) - before)) pictures, not F9's one"
 echo "PASS"

@@ -12,9 +12,9 @@
 
 namespace frontend_testing {
 
-inline constexpr std::array<std::string_view, 17> kKeys{"Left", "Right", "A",  "B",  "T",      "R",
+inline constexpr std::array<std::string_view, 20> kKeys{"Left", "Right", "A",  "B",  "T",      "R",
                                                         "Return", "Enter", "Space", "P", "Pause", "M",
-                                                        "F5", "Z", "F1", "Escape", "F11"};
+                                                        "F5", "Z", "F1", "Escape", "F11", "F12", "F9", "0"};
 inline constexpr std::array<std::string_view, 8> kButtons{"a", "b", "x", "y", "start", "dpleft", "dpright", "back"};
 
 template <std::size_t N>
@@ -29,11 +29,13 @@ inline frontend::Input button(std::string_view name) {
     return {frontend::InputSource::PadButton, *placeIn(kButtons, name)};
 }
 
-// The window keeps F1, Escape and F11, as the program's window does.
+// A shell that carries out every command, as the program's window does.
 inline frontend::InputBindings::Translators fakeTranslators() {
+    using frontend::Command;
     return {.key = [](std::string_view name) { return placeIn(kKeys, name); },
             .padButton = [](std::string_view name) { return placeIn(kButtons, name); },
-            .windowKeys = {key("F1").code, key("Escape").code, key("F11").code}};
+            .commands = {Command::FullScreen, Command::Screenshot, Command::ZoomIn, Command::ZoomOut, Command::ZoomReset,
+                         Command::About, Command::Readme, Command::Whatsnew, Command::Manual, Command::Exit}};
 }
 
 }  // namespace frontend_testing

@@ -61,7 +61,8 @@ TEST(InputBindings, ABadBindingChangesNothingAndSaysWhatIsWrong) {
         const char* error;
     };
     const Case cases[] = {
-        {"Pause", InputSource::Key, {"Ctrl+P"}, "Pause: not a key: Ctrl+P"},
+        {"Pause", InputSource::Key, {"Ctrl+Nonsense"}, "Pause: not a key: Ctrl+Nonsense"},
+        {"About", InputSource::Key, {"F9"}, "no such key: About"},
         {"Pause", InputSource::Key, {"Z", "Nonsense"}, "Pause: not a key: Nonsense"},
         {"Pause", InputSource::Key, {}, "Pause: no key"},
         {"Jump", InputSource::Key, {"J"}, "no such key: Jump"},
@@ -101,7 +102,8 @@ TEST(InputBindings, AnEntryTakingAWindowKeyOrAnotherDeviceKeysInputIsRefusedWhol
          {{key("A"), game::kVkGameA}, {key("Left"), game::kVkLeft}}},
         {"the window's keys",
          {{"Mute", InputSource::Key, {"Escape"}}, {"Time", InputSource::Key, {"F1"}}, {"Right", InputSource::Key, {"F11"}}},
-         {"Right: F11 is the window's own key", "Time: F1 is the window's own key", "Mute: Escape is the window's own key"},
+         {"Right: F11 is bound to FullScreen already", "Time: F1 is the window's own key",
+          "Mute: Escape is the window's own key"},
          {{key("Escape"), game::kVkOther}, {key("F1"), game::kVkOther}, {key("F11"), game::kVkOther},
           {key("M"), game::kVkMute}, {key("T"), game::kVkTime}, {key("Right"), game::kVkRight}}},
         {"two entries: the earlier in the table keeps it, whatever their order",
@@ -138,4 +140,41 @@ TEST(InputBindings, ASourceWithoutATranslatorHasNothingBound) {
     EXPECT_EQ(padsOnly.deviceKeyCode(key("A")), game::kVkOther);
     EXPECT_EQ(padsOnly.deviceKeyCode(button("a")), game::kVkGameA);
     EXPECT_EQ(padsOnly.bind("GameA", InputSource::Key, std::vector<std::string>{"A"}), "GameA: not a key: A");
+}
+
+TEST(InputBindings, TheWindowsCommandsShareTheTableTheirKeysRebindableButTheMenusOwn) {
+    using frontend::Command;
+    const auto commandOf = [](const InputBindings& b, frontend::Input input) {
+        const frontend::Action* action = b.actionOf(input);
+        return action ? action->command : Command::None;
+    };
+    const frontend::Input ctrlZero{InputSource::Key, key("0").code | frontend::kCtrl};
+    const frontend::Input ctrlA{InputSource::Key, key("A").code | frontend::kCtrl};
+
+    InputBindings defaults(fakeTranslators());
+    EXPECT_EQ(commandOf(defaults, key("F11")), Command::FullScreen);
+    EXPECT_EQ(commandOf(defaults, key("F12")), Command::Screenshot);
+    EXPECT_EQ(commandOf(defaults, key("F1")), Command::About);
+    EXPECT_EQ(commandOf(defaults, ctrlZero), Command::ZoomReset);
+    EXPECT_EQ(commandOf(defaults, key("0")), Command::None) << "a combination needs its Ctrl";
+    EXPECT_EQ(defaults.deviceKeyCode(ctrlA), game::kVkGameA) << "Ctrl with a key of no combination is the key";
+    EXPECT_EQ(defaults.deviceKeyCode(key("F12")), game::kVkOther);
+
+    // A key given replaces the defaults, as for the device's keys; the freed key is anyone's.
+    InputBindings rebound(fakeTranslators());
+    EXPECT_EQ(rebound.bind("Screenshot", InputSource::Key, std::vector<std::string>{"F9"}), "");
+    EXPECT_EQ(rebound.bind("GameB", InputSource::Key, std::vector<std::string>{"F12"}), "");
+    EXPECT_EQ(rebound.bind("ZoomIn", InputSource::Key, std::vector<std::string>{"Ctrl+A"}), "");
+    EXPECT_TRUE(rebound.refused().empty());
+    EXPECT_EQ(commandOf(rebound, key("F9")), Command::Screenshot);
+    EXPECT_EQ(rebound.deviceKeyCode(key("F12")), game::kVkGameB);
+    EXPECT_EQ(commandOf(rebound, ctrlA), Command::ZoomIn);
+    EXPECT_EQ(rebound.deviceKeyCode(key("A")), game::kVkGameA);
+
+    // A shell without a command has no key for it, and takes no entry for it.
+    InputBindings page({.key = fakeTranslators().key, .commands = {Command::About, Command::Exit}});
+    EXPECT_EQ(commandOf(page, key("F11")), Command::None);
+    EXPECT_EQ(page.bind("FullScreen", InputSource::Key, std::vector<std::string>{"F9"}), "no such key: FullScreen");
+    EXPECT_EQ(page.bind("GameA", InputSource::Key, std::vector<std::string>{"F11"}), "");
+    EXPECT_EQ(page.deviceKeyCode(key("F11")), game::kVkGameA);
 }

@@ -46,6 +46,10 @@ public:
         text = store::transfer::resetBests(text, game::kBestNames);
     }
     void showError(const std::string& text) override { errors.push_back(text); }
+    void command(const std::string& name) override { commands.push_back(name); }
+    void mutedChanged(bool muted) override { mutes.push_back(muted); }
+    std::vector<std::string> commands;
+    std::vector<bool> mutes;
 };
 
 // A page with the device opened at 1:1 in a 766 x 416 view, its clock in the test's hands.
@@ -72,7 +76,7 @@ protected:
         at(session.pointerDown(now, 1, x, y, 0));
         at(session.pointerUp(now, 1, x, y, 0, false));
     }
-    void key(const char* name, bool down) { at(session.key(now, name, down)); }
+    void key(const char* name, bool down, bool repeat = false) { at(session.key(now, name, down, repeat)); }
     bool lit(const std::string& name) const { return (" " + session.screenText()).find(" " + name + " ") != std::string::npos; }
     // Opened, the device shows every segment lit; a game shows its own mark only.
     bool playing(const char* mode, const char* other) const { return lit(mode) && !lit(other); }
@@ -95,7 +99,6 @@ TEST_F(SessionTest, TheDeviceOpensOnTheFiveChannelsAndTheAlarmRunsTheGamesTimeta
                                                       {2, "./SOUND/BEEP4.WAV"},
                                                       {3, "./SOUND/BEEP5.WAV"},
                                                       {4, "./SOUND/MISS.WAV"}}));
-    EXPECT_EQ(session.clientWidth(), lcd::kOpenedWidth);
     EXPECT_FALSE(session.takeChanged().empty());
     EXPECT_TRUE(session.takeChanged().empty()) << "told once";
     key("A", true);
@@ -298,7 +301,7 @@ TEST(SessionFaults, ASoundThatCannotOpenIsReportedOnceAndNoSoundAtAllOnce) {
     silent.noSound = true;
     web::Session quiet(silent, 0);
     quiet.start(0);
-    quiet.key(0, "A", true);
+    quiet.key(0, "A", true, false);
     EXPECT_EQ(silent.errors.size(), 1u) << "one message, then the game goes on silent";
 }
 
@@ -338,3 +341,41 @@ TEST(PageStore, ABestGoesToThePageOnceAndTheStoreHoldsWhatThePageHoldsThen) {
 }
 
 }  // namespace
+
+TEST_F(SessionTest, TheMenusKeysAreThePagesCommandsOncePerPressAndTheMuteIsToldToBeKept) {
+    key("F2", true);
+    key("F2", true, true);
+    key("F2", false);
+    key("Escape", true);
+    EXPECT_EQ(page.commands, (std::vector<std::string>{"Readme", "Exit"})) << "a repeat runs nothing";
+    EXPECT_TRUE(session.works("Escape"));
+    EXPECT_FALSE(session.works("F11")) << "full screen's key is the browser's own";
+    key("M", true);
+    key("M", false);
+    EXPECT_EQ(page.mutes, std::vector<bool>{true});
+    EXPECT_TRUE(session.muted());
+}
+
+TEST_F(SessionTest, ThePauseAndTheMuteAreDrawnAsTheirMarksOverTheOpenedCase) {
+    const auto marks = [&] {
+        std::vector<int> found;
+        const auto list = session.drawList();
+        for (std::size_t i = 0; i < list.size(); i += 5)
+            if (list[i] >= static_cast<int>(lcd::kItemCount)) found.push_back(list[i] - static_cast<int>(lcd::kItemCount));
+        return found;
+    };
+    key("A", true);
+    key("A", false);
+    session.takeChanged();
+    EXPECT_TRUE(marks().empty());
+    key("P", true);
+    key("P", false);
+    EXPECT_EQ(marks(), std::vector<int>{frontend::markPicture(false, false)});
+    const auto changed = session.takeChanged();
+    ASSERT_EQ(changed.size(), 4u);
+    EXPECT_LE(changed[1], frontend::kPausedMark.top);
+    EXPECT_GE(changed[1] + changed[3], frontend::kPausedMark.top + frontend::kPausedMark.height) << "the mark drawn anew";
+    key("M", true);
+    key("M", false);
+    EXPECT_EQ(marks(), (std::vector<int>{frontend::markPicture(false, false), frontend::markPicture(true, false)}));
+}

@@ -13,6 +13,9 @@
 //   page-texts.txt            NAME=value lines for the page's template
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QKeySequence>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,7 +27,10 @@
 #include "art/colour_pictures.h"
 #include "art/item_pictures.h"
 #include "assets/pictures.h"
+#include "drivers/key_names.h"
+#include "frontend/ini_text.h"
 #include "frontend/input_bindings.h"
+#include "frontend/state_marks.h"
 #include "frontend/window_texts.h"
 #include "lcd/whole_screen.h"
 #include "manual/manual_text.h"
@@ -33,6 +39,7 @@
 #include "view/companion_pictures.h"
 #include "view/picture_set.h"
 #include "view/screen_painter.h"
+#include "view/state_marks.h"
 
 namespace fs = std::filesystem;
 
@@ -68,8 +75,25 @@ void writeFile(const fs::path& path, const assets::EmbeddedFile& file) {
     writeText(path, std::string(reinterpret_cast<const char*>(file.data), file.size));
 }
 
+// A state mark as the page draws it: the case, opened or closed, with the
+// mark printed as the desktop's window prints it, cut to the mark's place,
+// which it covers whole (nothing but the case lies there).
+QImage markPicture(const view::PictureSet& pictures, double scale, bool muted, bool closed) {
+    lcd::Screen screen;
+    screen.setVisible(lcd::Item::Im_Front, closed);
+    QImage device = view::paintDevice(screen, pictures, scale);
+    const view::ViewGeometry geometry{scale, 1.0, {}};
+    frontend::StateMarks marks;
+    if (muted) marks.muted = true;
+    else marks.paused = frontend::kPausedWords;
+    QPainter painter(&device);
+    view::paintStateMarks(painter, marks, QRegion(device.rect()), geometry);
+    painter.end();
+    return device.copy(view::deviceRect(geometry, muted ? frontend::kMutedMark : frontend::kPausedMark));
+}
+
 // Every scale's sheets, and one index of them all: for each scale and item,
-// [file, left, top, width, height] or null. The photographs go in a JPEG
+// then each state mark (frontend::markPicture), [file, left, top, width, height] or null. The photographs go in a JPEG
 // sheet, the LCD's ink and screens in a PNG one. At 1x each photograph is
 // its embedded file itself, which a browser decodes to the desktop's pixels.
 void writeItemSheets(const view::PictureSet& pictures, const fs::path& dir) {
@@ -98,9 +122,15 @@ void writeItemSheets(const view::PictureSet& pictures, const fs::path& dir) {
                            std::to_string(picture->height()) + "]";
             }
         }
+        for (int mark = 0; mark < frontend::kMarkPictures; ++mark) {
+            ink.add(markPicture(pictures, scale, mark % 2 == 1, mark >= 2));
+            photos.add(QImage());
+            where.push_back("null");
+        }
+        static_assert(frontend::markPicture(true, false) == 1 && frontend::markPicture(false, true) == 2);
         const auto inkPlaces = ink.places();
         const auto photoPlaces = photos.places();
-        for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
+        for (std::size_t i = 0; i < where.size(); ++i) {
             const auto& [file, r] = photoPlaces[i].isNull() ? std::pair{inkFile, inkPlaces[i]} : std::pair{photoFile, photoPlaces[i]};
             if (r.isNull()) continue;
             where[i] = "[\"" + file + "\"," + std::to_string(r.x()) + "," + std::to_string(r.y()) + "," +
@@ -192,17 +222,24 @@ void writeTexts(const fs::path& path) {
                                {"MENU_RESET_BESTS", frontend::kMenuResetBests},
                                {"RESET_BESTS_QUESTION", frontend::kResetBestsQuestion}})
         text += std::string(name) + "=" + plain(value) + "\n";
-    // The keys that pause and mute by default, shown beside their items.
-    for (const frontend::DeviceKey& key : frontend::kDeviceKeys)
-        if (key.name == "Pause" || key.name == "Mute")
-            text += "KEYS_" + std::string(key.name) + "=" + plain(std::string(key.keys)) + "\n";
+    // The menu items' keys by default, shown beside them as the desktop's
+    // menu shows them, and by the names the page gives keys, for the page
+    // to find the command of one of the menu's own keys.
+    for (const char* name : {"About", "Readme", "Whatsnew", "Manual", "Exit", "Pause", "Mute"}) {
+        const std::string_view keys = frontend::actionNamed(name)->keys;
+        QStringList shown;
+        for (const std::string& key : frontend::iniListItems(keys))
+            shown << QKeySequence(*drivers::qtKey(key)).toString(QKeySequence::NativeText);
+        text += "KEYS_" + std::string(name) + "=" + plain(shown.join(", ").toStdString()) + "\n";
+        text += "KEYNAMES_" + std::string(name) + "=" + plain(std::string(keys)) + "\n";
+    }
     // The window's colour where no device is drawn.
     text += "WINDOW_COLOUR=" + QColor(view::kWindowColour).name().toStdString() + "\n";
     writeText(path, text);
 }
 
 // The desktop's window in the states a page's test compares with: the closed
-// case as PLAY shows it, and the opened device, at 1x and 2x.
+// case as PLAY shows it, the opened device at 1x and 2x, and paused and muted.
 void writeReferences(const view::PictureSet& pictures, const fs::path& dir) {
     const QImage closed = view::paintDevice(lcd::Screen(), pictures, 1.0);
     save(closed.copy(0, 0, lcd::kClosedWidth, lcd::kHeight), dir / "closed@1x.png");
@@ -212,6 +249,13 @@ void writeReferences(const view::PictureSet& pictures, const fs::path& dir) {
     QImage margin(1, 1, QImage::Format_RGB32);
     margin.fill(view::kWindowColour);
     save(margin, dir / "margin.png");
+    // The opened device paused and muted: each mark's place, printed as the window prints it.
+    QImage marked = view::paintDevice(lcd::everySegmentLit(), pictures, 1.0);
+    QPainter painter(&marked);
+    view::paintStateMarks(painter, {std::string(frontend::kPausedWords), true}, QRegion(marked.rect()), {1.0, 1.0, {}});
+    painter.end();
+    save(marked.copy(view::qRect(frontend::kPausedMark)), dir / "paused@1x.png");
+    save(marked.copy(view::qRect(frontend::kMutedMark)), dir / "muted@1x.png");
 }
 
 }  // namespace

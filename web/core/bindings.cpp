@@ -41,6 +41,8 @@ public:
     void keepBest(const std::string& name, int value) override { page_.call<void>("keepBest", name, value); }
     void resetBests() override { page_.call<void>("resetBests"); }
     void showError(const std::string& text) override { page_.call<void>("showError", text); }
+    void command(const std::string& name) override { page_.call<void>("command", name); }
+    void mutedChanged(bool muted) override { page_.call<void>("mutedChanged", muted); }
 
 private:
     val page_;
@@ -153,7 +155,7 @@ EMSCRIPTEN_BINDINGS(kestrune) {
         .function("pointerDown", &forward<&Session::pointerDown, double, int, double, double, int, bool>)
         .function("pointerMove", &forward<&Session::pointerMove, double, int, double, double, bool>)
         .function("pointerUp", &forward<&Session::pointerUp, double, int, double, double, int, bool>)
-        .function("key", &forward<&Session::key, double, const std::string&, bool>)
+        .function("key", &forward<&Session::key, double, const std::string&, bool, bool>)
         .function("padButton", &forward<&Session::padButton, double, int, bool>)
         .function("hidden", &forward<&Session::hidden, double>)
         .function("shown", &forward<&Session::shown, double>)
@@ -174,7 +176,6 @@ EMSCRIPTEN_BINDINGS(kestrune) {
         .function("scale", &forward<&Session::scale>)
         .function("drawList", &drawList)
         .function("takeChanged", &takeChanged)
-        .function("clientWidth", &forward<&Session::clientWidth>)
         .function("hintAt", &forward<&Session::hintAt, double, double>)
         .function("cursorAt", &forward<&Session::cursorAt, double, double>)
         .function("screenText", &forward<&Session::screenText>);

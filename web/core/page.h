@@ -24,6 +24,11 @@ public:
 
     // A failure, in the store's and the sound's own texts.
     virtual void showError(const std::string& text) = 0;
+
+    // A command key pressed, by its name in the table of keys ("About"): the page's to carry out.
+    virtual void command(const std::string& name) = 0;
+    // The mute went on or off, for the page to remember.
+    virtual void mutedChanged(bool muted) = 0;
 };
 
 }  // namespace web

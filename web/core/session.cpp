@@ -19,33 +19,44 @@ game::MouseButton mouseButton(int button) {
     }
 }
 
+bool overlap(const lcd::Rect& a, const lcd::Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+lcd::Rect unite(const lcd::Rect& a, const lcd::Rect& b) {
+    const int left = std::min(a.left, b.left);
+    const int top = std::min(a.top, b.top);
+    return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
+            std::max(a.top + a.height, b.top + b.height) - top};
+}
+
 }  // namespace
 
 Session::Session(Page& page, double now)
-    : errors_(page),
+    : page_(page),
+      errors_(page),
       store_(page, errors_),
-      window_(game::Collaborators{page, store_, time_, errors_}, *this),
-      clock_(window_.scheduler()),
-      bindings_({.key = keyCode, .padButton = padButtonIndex, .windowKeys = pageKeys()}),
-      origin_(now) {
-    window_.setScreenListener(this);
-}
+      origin_(now),
+      session_(game::Collaborators{page, store_, time_, errors_}, *this, frontend::InputBindings(pageTranslators())) {}
 
-double Session::dispatch(double now, const std::function<void()>& event) {
-    const auto deadline = clock_.dispatch(static_cast<platform::Millis>(std::floor(now - origin_)), event);
-    return deadline ? origin_ + static_cast<double>(*deadline) : -1;
+template <typename Event>
+double Session::at(double now, Event&& event) {
+    now_ = static_cast<platform::Millis>(std::floor(now - origin_));
+    event();
+    return deadline_ ? origin_ + static_cast<double>(*deadline_) : -1;
 }
 
 double Session::start(double now) {
-    return dispatch(now, [this] { window_.FormCreate(); });
+    return at(now, [this] { session_.start(); });
 }
 
 double Session::play(double now) {
-    return dispatch(now, [this] { window_.Puls_PlayClick(viewWidth_, viewHeight_); });
+    return at(now, [this] { session_.play(viewWidth_, viewHeight_); });
 }
 
 double Session::alarm(double now) {
-    return dispatch(now, [] {});
+    return at(now, [this] { session_.alarm(); });
 }
 
 // The push buttons, the ones a finger may miss by a little; the reset hole
@@ -55,12 +66,13 @@ constexpr lcd::Item kFingerButtons[] = {lcd::Item::Puls_Left, lcd::Item::Puls_Ri
 
 frontend::Point Session::fingerPoint(double x, double y) const {
     const auto p = geometry_.toModel(x, y);
-    const auto under = window_.itemAt(p.x, p.y);
+    const device::DeviceWindow& device = session_.device();
+    const auto under = device.itemAt(p.x, p.y);
     if (under && device::keyOfButton(*under)) return p;
     double nearest = kFingerReach;
     frontend::Point pressed = p;
     for (const lcd::Item item : kFingerButtons) {
-        if (!window_.screen().visible(item)) continue;
+        if (!device.screen().visible(item)) continue;
         // In CSS points, from the point to the button's edge.
         const lcd::Rect r = geometry_.logicalRect(lcd::info(item).rect);
         const double dx = std::max({r.left - x, 0.0, x - (r.left + r.width)});
@@ -76,89 +88,54 @@ frontend::Point Session::fingerPoint(double x, double y) const {
 
 double Session::pointerDown(double now, int id, double x, double y, int button, bool touch) {
     const auto p = touch ? fingerPoint(x, y) : geometry_.toModel(x, y);
-    return dispatch(now, [&] {
-        if (!mousePointer_ || *mousePointer_ == id) {
-            mousePointer_ = id;
-            return window_.mouseDown(p.x, p.y, mouseButton(button));
-        }
-        const auto item = window_.itemAt(p.x, p.y);
-        const auto key = item ? device::keyOfButton(*item) : std::nullopt;
-        if (!key || fingerKeys_.contains(id)) return;
-        fingerKeys_[id] = *key;
-        window_.keyDown(*key);
-    });
+    return at(now, [&] { session_.pointerDown(id, p, mouseButton(button)); });
 }
 
 double Session::pointerMove(double now, int id, double x, double y, bool leftHeld) {
-    const auto p = geometry_.toModel(x, y);
-    return dispatch(now, [&] {
-        if (mousePointer_ == id) window_.mouseMove(p.x, p.y, leftHeld);
-    });
+    return at(now, [&] { session_.pointerMove(id, geometry_.toModel(x, y), leftHeld); });
 }
 
 double Session::pointerUp(double now, int id, double x, double y, int button, bool anyHeld) {
-    const auto p = geometry_.toModel(x, y);
-    return dispatch(now, [&] {
-        if (mousePointer_ == id) {
-            if (!anyHeld) mousePointer_.reset();
-            return window_.mouseUp(p.x, p.y, mouseButton(button), anyHeld);
-        }
-        const auto held = fingerKeys_.find(id);
-        if (held == fingerKeys_.end()) return;
-        const int key = held->second;
-        fingerKeys_.erase(held);
-        window_.keyUp(key);
-    });
+    return at(now, [&] { session_.pointerUp(id, geometry_.toModel(x, y), mouseButton(button), anyHeld); });
 }
 
-double Session::key(double now, const std::string& name, bool down) {
-    const auto code = keyCode(name);
-    const int deviceKey = code ? bindings_.deviceKeyCode({frontend::InputSource::Key, *code}) : game::kVkOther;
-    return dispatch(now, [&] { down ? window_.keyDown(deviceKey) : window_.keyUp(deviceKey); });
+double Session::key(double now, const std::string& name, bool down, bool repeat) {
+    // A key the page cannot name still frees the boats' latch as it comes up.
+    const frontend::Input input{frontend::InputSource::Key, keyCode(name).value_or(-1)};
+    return at(now, [&] { session_.input(input, down, repeat); });
 }
 
 double Session::padButton(double now, int index, bool down) {
-    const int deviceKey = bindings_.deviceKeyCode({frontend::InputSource::PadButton, index});
-    return dispatch(now, [&] { down ? window_.keyDown(deviceKey) : window_.keyUp(deviceKey); });
+    return at(now, [&] { session_.input({frontend::InputSource::PadButton, index}, down); });
 }
 
-double Session::away(double now, Away why, bool on) {
-    return dispatch(now, [&] {
-        const unsigned was = away_;
-        away_ = on ? away_ | why : away_ & ~static_cast<unsigned>(why);
-        if (on && !window_.gamePaused()) {
-            window_.pauseGame();
-            pausedWhileAway_ = window_.gamePaused();
-        } else if (was && !away_) {
-            if (pausedWhileAway_ && window_.gamePaused()) window_.resumeGame();
-            pausedWhileAway_ = false;
-        }
-    });
+double Session::interrupt(double now, frontend::Session::Interruption why, bool on) {
+    return at(now, [&] { session_.interrupt(why, on); });
 }
 
 double Session::togglePause(double now) {
-    return dispatch(now, [this] {
-        if (window_.gamePaused() && !pausedWhileAway_) window_.resumeGame();
-        else window_.pauseGame();
-        pausedWhileAway_ = false;
-    });
+    return at(now, [this] { session_.togglePause(); });
 }
 
 double Session::toggleMute(double now) {
-    return dispatch(now, [this] { window_.toggleMute(); });
+    return at(now, [this] { session_.toggleMute(); });
 }
 
 bool Session::works(const std::string& name) const {
     const auto code = keyCode(name);
-    return code && bindings_.deviceKeyCode({frontend::InputSource::Key, *code}) != game::kVkOther;
+    return code && session_.works({frontend::InputSource::Key, *code});
 }
 
 double Session::takeScores(double now) {
-    return dispatch(now, [this] { window_.readHiScores(); });
+    return at(now, [this] { session_.readHiScores(); });
 }
 
 double Session::resetBests(double now) {
-    return dispatch(now, [this] { window_.resetBests(); });
+    return at(now, [this] { session_.resetBests(); });
+}
+
+void Session::command(frontend::Command command) {
+    if (const frontend::Action* row = frontend::actionFor(command)) page_.command(std::string(row->name));
 }
 
 void Session::setView(double width, double height, double pixelRatio) {
@@ -169,38 +146,28 @@ void Session::setView(double width, double height, double pixelRatio) {
     changeEverything();
 }
 
-namespace {
-
-bool overlap(const lcd::Rect& a, const lcd::Rect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-
-lcd::Rect unite(const lcd::Rect& a, const lcd::Rect& b) {
-    const int left = std::min(a.left, b.left);
-    const int top = std::min(a.top, b.top);
-    return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
-            std::max(a.top + a.height, b.top + b.height) - top};
-}
-
-}  // namespace
-
 std::vector<int> Session::drawList(const lcd::Rect& area) const {
     std::vector<int> list;
-    const lcd::Screen& screen = window_.screen();
+    const auto add = [&](int picture, const lcd::Rect& model) {
+        const lcd::Rect r = geometry_.deviceRect(model);
+        if (overlap(r, area)) list.insert(list.end(), {picture, r.left, r.top, r.width, r.height});
+    };
+    const lcd::Screen& screen = session_.device().screen();
     for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
         const auto item = static_cast<lcd::Item>(i);
-        const auto picture = screen.pictureOf(item);
-        if (!picture) continue;
-        const lcd::Rect r = geometry_.deviceRect(lcd::info(item).rect);
-        if (!overlap(r, area)) continue;
-        list.insert(list.end(), {lcd::index(*picture), r.left, r.top, r.width, r.height});
+        if (const auto picture = screen.pictureOf(item)) add(lcd::index(*picture), lcd::info(item).rect);
     }
+    // The marks over the case, each a picture of its own after the items'.
+    const frontend::StateMarks& marks = session_.marks();
+    const bool closed = screen.visible(lcd::Item::Im_Front);
+    const int first = static_cast<int>(lcd::kItemCount);
+    if (!marks.paused.empty()) add(first + frontend::markPicture(false, closed), frontend::kPausedMark);
+    if (marks.muted) add(first + frontend::markPicture(true, closed), frontend::kMutedMark);
     return list;
 }
 
-void Session::itemChanged(lcd::Item item) {
-    const lcd::Rect r = geometry_.deviceRect(lcd::info(item).rect);
+void Session::areaChanged(const lcd::Rect& area, std::string_view) {
+    const lcd::Rect r = geometry_.deviceRect(area);
     changed_ = changed_ ? unite(*changed_, r) : r;
 }
 
@@ -213,7 +180,7 @@ std::vector<int> Session::takeChanged() {
 
 std::optional<lcd::Item> Session::itemAt(double x, double y) const {
     const auto p = geometry_.toModel(x, y);
-    return window_.itemAt(p.x, p.y);
+    return session_.device().itemAt(p.x, p.y);
 }
 
 std::string Session::hintAt(double x, double y) const {

@@ -37,10 +37,11 @@ std::optional<int> padButtonIndex(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<int> pageKeys() {
-    std::vector<int> keys;
-    for (const char* name : {"F1", "F2", "F3", "F4", "Escape"}) keys.push_back(*keyCode(name));
-    return keys;
+frontend::InputBindings::Translators pageTranslators() {
+    using frontend::Command;
+    return {.key = keyCode,
+            .padButton = padButtonIndex,
+            .commands = {Command::About, Command::Readme, Command::Whatsnew, Command::Manual, Command::Exit}};
 }
 
 }  // namespace web

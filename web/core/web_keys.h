@@ -8,12 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/input_bindings.h"
+
 namespace web {
 
 std::optional<int> keyCode(std::string_view name);
 // A standard pad's button index for SDL's name of the button ("a", "dpleft", "start").
 std::optional<int> padButtonIndex(std::string_view name);
-// The keys the page keeps for itself: F1 to F4 (the menu's) and Esc.
-std::vector<int> pageKeys();
+// The page's edges of the bindings, with the commands the page carries out:
+// its menu's. Full screen's key and the zoom's are the browser's own.
+frontend::InputBindings::Translators pageTranslators();
 
 }  // namespace web

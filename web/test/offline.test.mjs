@@ -61,11 +61,13 @@ test('offline, a change of size or of pixel ratio draws the device from the pict
     });
     await openDevice(page);
     // Kept after the first paint: the sheets of every scale up to 3x, the
-    // largest the device takes on that screen.
+    // largest the device takes on that screen, and the splash's and the
+    // author's pictures of every ratio; all before the network goes.
     await page.waitForFunction(async () => {
       const index = await (await fetch('pictures/items.json')).json();
       const files = Object.entries(index.places).filter(([scale]) => Number(scale) <= 3)
-        .flatMap(([, places]) => places.filter(Boolean).map((p) => `pictures/${p[0]}`));
+        .flatMap(([, places]) => places.filter(Boolean).map((p) => `pictures/${p[0]}`))
+        .concat([1, 2, 3].flatMap((r) => [`pictures/splash@${r}x.jpg`, `pictures/author@${r}x.jpg`]));
       const kept = await Promise.all(files.map((f) => caches.match(f)));
       return kept.every(Boolean);
     }, WAIT);

@@ -61,10 +61,15 @@ export async function serveCopy({ cacheControl } = {}) {
   if (cacheControl) {
     front = createServer((request, response) => {
       const options = { host: '127.0.0.1', port: server.address().port, path: request.url, method: request.method, headers: request.headers };
-      request.pipe(httpRequest(options, (answer) => {
+      const upstream = httpRequest(options, (answer) => {
         response.writeHead(answer.statusCode, { ...answer.headers, 'cache-control': cacheControl });
         answer.pipe(response);
-      }));
+      });
+      // A request the browser gives up (a reload while it loads) ends on
+      // both sides, as on a real host, instead of failing the test.
+      upstream.on('error', () => response.destroy());
+      response.on('close', () => upstream.destroy());
+      request.pipe(upstream);
     });
     await new Promise((done) => front.listen(0, '127.0.0.1', done));
   }

@@ -21,7 +21,6 @@ let view = null;
 let scores = null;
 let session = null;
 let alarm = 0;
-let keptMuted = false;
 // The page's own settings (Volume, Muted): their storage keys, defaults and
 // ranges, the core's.
 let own = null;
@@ -100,6 +99,10 @@ const page = {
   keepBest: (name, value) => scores.keepBest(name, value),
   resetBests: () => scores.resetBests(),
   showError: (text) => say(text, 'error'),
+  // A command key, by its name in the core's table of keys.
+  command: (name) => commands[name]?.(),
+  // The mute, by its key or the menu, is kept as the volume is.
+  mutedChanged: (on) => keepSetting(own.Muted.key, on),
 };
 
 // One event on the device, on the page's clock; then the alarm for the next
@@ -109,11 +112,6 @@ function run(event) {
   arm(event(session, performance.now()));
   const changed = session.takeChanged();
   if (changed.length) requestDraw(changed);
-  // The mute, by its key or the menu, is kept as the volume is.
-  if (session.muted() !== keptMuted) {
-    keptMuted = session.muted();
-    keepSetting(own.Muted.key, keptMuted);
-  }
 }
 
 function arm(deadline) {
@@ -170,8 +168,7 @@ async function play() {
   const started = new core.Session(page, performance.now());
   session = started;
   session.setVolume(volume());
-  keptMuted = muted();
-  session.setMuted(keptMuted);
+  session.setMuted(muted());
   volumeInput.min = own.Volume.min;
   volumeInput.max = own.Volume.max;
   volumeInput.value = volume();
@@ -242,12 +239,13 @@ function resetBests() {
   if (!dialog.open) dialog.showModal();
 }
 
+// The menu's commands; the first five by their names in the core's table of keys.
 const commands = {
-  about: showAbout,
-  readme: () => showTextFile('readme.txt', "Readme.txt"),
-  whatsnew: () => showTextFile('whatsnew.txt', "Whatsnew.txt"),
-  manual: () => window.open('manual.html', '_blank', 'noopener'),
-  exit,
+  About: showAbout,
+  Readme: () => showTextFile('readme.txt', "Readme.txt"),
+  Whatsnew: () => showTextFile('whatsnew.txt', "Whatsnew.txt"),
+  Manual: () => window.open('manual.html', '_blank', 'noopener'),
+  Exit: () => (menu.isOpen ? menu.close() : exit()),
   export: () => scores && scores.exportFile(),
   import: importScores,
   fullScreen,
@@ -267,22 +265,24 @@ function menuShown(up) {
   item('mute').setAttribute('aria-checked', String(session.muted()));
 }
 const menu = new Menu(commands, menuShown);
-const PAGE_KEYS = { F1: 'about', F2: 'readme', F3: 'whatsnew', F4: 'manual' };
+// The menu's own keys (the core's table, written into the menu's items):
+// they work over the menu and the splash too, where no device takes keys.
+const menuKeyCommand = (name) => name && document.querySelector(`#menu [data-keys="${name}"]`)?.dataset.command;
 
-// Keys: the page's own (the menu's F1 to F4, Esc), PLAY's on the splash,
-// and every other key to the device, held keys and repeats as they come.
+// Keys: the menu's, PLAY's on the splash, and every other key to the device,
+// held keys and repeats as they come; what a key does is the core's.
 addEventListener('keydown', (event) => {
   if (event.ctrlKey || event.altKey || event.metaKey) return;
   const name = keyName(event);
-  if (PAGE_KEYS[name]) {
+  const own = menuKeyCommand(name);
+  if (own && own !== 'Exit') {
     event.preventDefault();
-    commands[PAGE_KEYS[name]]();
+    commands[own]();
     return;
   }
   if (document.querySelector('dialog[open]')) return;
-  if (name === 'Escape') {
-    if (menu.isOpen) menu.close();
-    else exit();
+  if (own && (menu.isOpen || !session)) {
+    commands[own]();
     return;
   }
   if (menu.isOpen) return;
@@ -304,12 +304,12 @@ addEventListener('keydown', (event) => {
     // Every key reaches the device; the browser keeps those it has no use
     // for: Tab moves on, Shift+F10 opens the menu.
     if (session.works(name)) event.preventDefault();
-    run((s, now) => s.key(now, name, true));
+    run((s, now) => s.key(now, name, true, event.repeat));
   }
 });
 addEventListener('keyup', (event) => {
   const name = keyName(event);
-  if (session && name && !PAGE_KEYS[name]) run((s, now) => s.key(now, name, false));
+  if (session && name) run((s, now) => s.key(now, name, false, false));
 });
 
 // A cursor kind of the core's by its name there ("Arrow", "Hand", "Help").
