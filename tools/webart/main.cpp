@@ -79,9 +79,7 @@ void writeFile(const fs::path& path, const assets::EmbeddedFile& file) {
 // mark printed as the desktop's window prints it, cut to the mark's place,
 // which it covers whole (nothing but the case lies there).
 QImage markPicture(const view::PictureSet& pictures, double scale, bool muted, bool closed) {
-    lcd::Screen screen;
-    screen.setVisible(lcd::Item::Im_Front, closed);
-    QImage device = view::paintDevice(screen, pictures, scale);
+    QImage device = view::paintDevice(closed ? lcd::Screen() : lcd::openedCase(), pictures, scale);
     const view::ViewGeometry geometry{scale, 1.0, {}};
     frontend::StateMarks marks;
     if (muted) marks.muted = true;

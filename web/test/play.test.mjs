@@ -78,12 +78,13 @@ test('a game by keys: A starts Game A, the arrows move the boats, a held key hol
 });
 
 // Touches through the DevTools protocol: every finger down is listed in each
-// event, as a touch screen reports them.
+// event, as a touch screen reports them; a lift names the finger lifted
+// alone, the touch Chromium then ends (a move that leaves it out ends none).
 function fingers(page) {
   const cdp = page.createCDPSession();
   const down = new Map();
-  const send = async (type) => (await cdp).send('Input.dispatchTouchEvent', {
-    type, touchPoints: [...down].map(([id, p]) => ({ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 })),
+  const send = async (type, points = [...down]) => (await cdp).send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([id, p]) => ({ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 })),
   });
   return {
     // On a drawn button by its name, or at a point.
@@ -93,8 +94,9 @@ function fingers(page) {
       await send(first ? 'touchStart' : 'touchMove');
     },
     async lift(id) {
+      const lifted = [id, down.get(id)];
       down.delete(id);
-      await send(down.size ? 'touchMove' : 'touchEnd');
+      await send('touchEnd', [lifted]);
     },
   };
 }

@@ -110,7 +110,7 @@ test('by keys alone: Tab is the browser\'s, Shift+F10 and the menu key open the 
       for (const key of open.reverse()) await page.keyboard.up(key);
       await page.waitForSelector('#menu:not([hidden])', WAIT);
       // The volume is a Tab away from the focused first item.
-      assert.equal(await page.evaluate(() => document.activeElement.dataset.command), 'about');
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.command), 'About');
       await page.keyboard.press('Escape');
       await page.waitForSelector('#menu[hidden]', WAIT);
     }

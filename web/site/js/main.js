@@ -99,8 +99,9 @@ const page = {
   keepBest: (name, value) => scores.keepBest(name, value),
   resetBests: () => scores.resetBests(),
   showError: (text) => say(text, 'error'),
-  // A command key, by its name in the core's table of keys.
-  command: (name) => commands[name]?.(),
+  // A command key, by its name in the core's table of keys: run once the
+  // core's call has returned, for Exit ends the session that calls.
+  command: (name) => queueMicrotask(() => commands[name]?.()),
   // The mute, by its key or the menu, is kept as the volume is.
   mutedChanged: (on) => keepSetting(own.Muted.key, on),
 };
