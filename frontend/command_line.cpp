@@ -9,6 +9,8 @@
 #include <ostream>
 #include <utility>
 
+#include "frontend/input_bindings.h"
+
 namespace frontend {
 namespace {
 
@@ -76,6 +78,40 @@ std::string usageText() {
            "Qt's own options, such as -platform NAME or -style NAME, are passed to Qt.\n";
 }
 
+namespace {
+
+// A line per row of the table of keys: its name, as the settings file's
+// [Keys] names it, its default keys and what it does.
+std::string keyLines() {
+    constexpr std::size_t kIndent = 18, kWidth = 78;
+    std::string lines;
+    for (const Action& action : kActions) {
+        std::string line = "  " + std::string(action.name);
+        line.resize(kIndent, ' ');
+        // Word by word, wrapped under the first word as the help's other lines are.
+        const std::string words = std::string(action.keys) + ": " + std::string(action.what);
+        std::size_t at = 0;
+        bool first = true;
+        while (at < words.size()) {
+            std::size_t end = words.find(' ', at);
+            if (end == std::string::npos) end = words.size();
+            const std::string word = words.substr(at, end - at);
+            if (!first && line.size() + 1 + word.size() > kWidth) {
+                lines += line + "\n";
+                line = std::string(kIndent, ' ') + word;
+            } else {
+                line += (first ? "" : " ") + word;
+            }
+            first = false;
+            at = end + 1;
+        }
+        lines += line + "\n";
+    }
+    return lines;
+}
+
+}  // namespace
+
 std::string helpText() {
     return usageText() + R"(
 Kestrune Simulator: a two-screen handheld LCD game on the desktop. With no
@@ -87,22 +123,9 @@ Options:
       --version   show the version and exit
 
 Buttons and keys (the default keys; the settings file can change them):
-  PLAY            Return, Enter or Space: leaves the splash, opens the case
-  GAME A, GAME B  A, B: hold to see the game's best score, release to start
-  TIME            T: release to show the time of day, hold for the alarm
-  ACL             R: the reset hole, stops everything, lights every segment
-  Left, Right     the arrow keys: move the boats one place
-  Pause           P or Pause: pauses a running game, and resumes it
-  Mute            M: mutes and unmutes the sound
-  zoom            Ctrl+Plus, Ctrl+Minus (or Ctrl and the mouse wheel):
-                  the next of 100, 150, 200, 250, 300, 400 %; Ctrl+0: 100 %
-  full screen     F11; Esc leaves full screen first
-  screenshot      F12 or Print: the device as shown, as a PNG in the
-                  pictures folder (xdg-user-dir PICTURES), else in home
-  right click     the device's menu: F1 About, F2 the readme, F3 what's
-                  new, F4 the manual, Esc Exit; and Options: zoom, full
-                  screen, pause, mute, volume, pause when another window
-                  is active, always on top, Keys... (the keys bound now)
+)" + keyLines() + R"(  right click     the device's menu, and Options: zoom, full screen,
+                  pause, mute, volume, pause when another window is
+                  active, always on top, Keys... (the keys bound now)
   drag            moves the device; dragging its right or bottom edge or
                   its bottom-right corner resizes it, the shape kept, from
                   100 % to what fits the screen (remembered as the zoom)

@@ -37,6 +37,7 @@ enum class Command { None, FullScreen, Screenshot, ZoomIn, ZoomOut, ZoomReset, A
 struct Action {
     std::string_view name;  // in the settings file
     int code;               // game/input.h; kVkOther for a window's command
+    std::string_view what;  // what it does, for the lists of keys
     // The defaults, listed as the settings file lists them: the keyboard's
     // keys by their portable names ("Ctrl+" before a combination), the pad's
     // buttons by SDL's names.
@@ -50,26 +51,28 @@ struct Action {
 
 inline constexpr std::array kActions{
     // The pad's left stick works the arrows too (the pads' own code).
-    Action{"Left", game::kVkLeft, "Left", "dpleft"},
-    Action{"Right", game::kVkRight, "Right", "dpright"},
-    Action{"GameA", game::kVkGameA, "A", "a"},
-    Action{"GameB", game::kVkGameB, "B", "b"},
-    Action{"Time", game::kVkTime, "T", "x"},
-    Action{"Reset", game::kVkReset, "R", ""},
-    Action{"Play", game::kVkReturn, "Return, Enter, Space", ""},
-    Action{"Pause", game::kVkPause, "P, Pause", "start"},
-    Action{"Mute", game::kVkMute, "M", ""},
-    Action{"FullScreen", game::kVkOther, "F11", "", Command::FullScreen},
-    Action{"Screenshot", game::kVkOther, "F12, Print", "", Command::Screenshot},
+    Action{"Left", game::kVkLeft, "moves the boats one place to the left", "Left", "dpleft"},
+    Action{"Right", game::kVkRight, "moves the boats one place to the right", "Right", "dpright"},
+    Action{"GameA", game::kVkGameA, "GAME A: hold to see the best score, release to start", "A", "a"},
+    Action{"GameB", game::kVkGameB, "GAME B: hold to see the best score, release to start", "B", "b"},
+    Action{"Time", game::kVkTime, "TIME: release to show the time of day, hold for the alarm", "T", "x"},
+    Action{"Reset", game::kVkReset, "ACL, the reset hole: stops everything, lights every segment", "R", ""},
+    Action{"Play", game::kVkReturn, "PLAY: leaves the splash, opens the closed case", "Return, Enter, Space", ""},
+    Action{"Pause", game::kVkPause, "pauses a running game, and resumes it", "P, Pause", "start"},
+    Action{"Mute", game::kVkMute, "mutes and unmutes the sound", "M", ""},
+    Action{"FullScreen", game::kVkOther, "full screen; Esc leaves it first", "F11", "", Command::FullScreen},
+    Action{"Screenshot", game::kVkOther, "the device as shown, saved as a PNG among the pictures", "F12, Print", "",
+           Command::Screenshot},
     // Plus (+) is Shift and the = key: with Ctrl alone it comes as =.
-    Action{"ZoomIn", game::kVkOther, "Ctrl++, Ctrl+=", "", Command::ZoomIn},
-    Action{"ZoomOut", game::kVkOther, "Ctrl+-", "", Command::ZoomOut},
-    Action{"ZoomReset", game::kVkOther, "Ctrl+0", "", Command::ZoomReset},
-    Action{"About", game::kVkOther, "F1", "", Command::About, false},
-    Action{"Readme", game::kVkOther, "F2", "", Command::Readme, false},
-    Action{"Whatsnew", game::kVkOther, "F3", "", Command::Whatsnew, false},
-    Action{"Manual", game::kVkOther, "F4", "", Command::Manual, false},
-    Action{"Exit", game::kVkOther, "Escape", "", Command::Exit, false},
+    Action{"ZoomIn", game::kVkOther, "the next zoom step, as the screen allows (or Ctrl and the wheel)", "Ctrl++, Ctrl+=",
+           "", Command::ZoomIn},
+    Action{"ZoomOut", game::kVkOther, "the zoom step before (or Ctrl and the wheel)", "Ctrl+-", "", Command::ZoomOut},
+    Action{"ZoomReset", game::kVkOther, "back to 100 %", "Ctrl+0", "", Command::ZoomReset},
+    Action{"About", game::kVkOther, "the menu's About...", "F1", "", Command::About, false},
+    Action{"Readme", game::kVkOther, "the menu's readme", "F2", "", Command::Readme, false},
+    Action{"Whatsnew", game::kVkOther, "the menu's what's new", "F3", "", Command::Whatsnew, false},
+    Action{"Manual", game::kVkOther, "the menu's manual", "F4", "", Command::Manual, false},
+    Action{"Exit", game::kVkOther, "the menu's Exit", "Escape", "", Command::Exit, false},
 };
 
 // Every command of the table, for a shell that carries out all.

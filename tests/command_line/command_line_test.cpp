@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/input_bindings.h"
+
 namespace {
 
 using Action = frontend::CommandLine::Action;
@@ -91,6 +93,12 @@ TEST(HandleCommandLine, HelpGoesToStandardOutputWithKeysFilesAndEnvironment) {
                                "KESTRUNE_TRACE", "XDG_CONFIG_HOME", "kestrune(6)",
                                "bottom-right corner resizes it"}) {
         EXPECT_NE(o.out.find(needed), std::string::npos) << needed;
+    }
+    // Every row of the table of keys, by the name [Keys] gives it and its default keys.
+    for (const frontend::Action& action : frontend::kActions) {
+        const std::string line = "\n  " + std::string(action.name) + std::string(16 - action.name.size(), ' ') +
+                                 std::string(action.keys) + ":";
+        EXPECT_NE(o.out.find(line), std::string::npos) << action.name;
     }
 }
 
