@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the Options menu's "Keys..." shows: the keys and pad buttons bound to
-// each device key now, where to change them, and the window's own keys.
+// What the Options menu's "Keys..." says below its table: where the
+// changes are kept, and the menu's own keys, which no one rebinds.
 #include <QString>
 
 #include "frontend/input_bindings.h"
 
 namespace app {
 
-QString keysText(const frontend::InputBindings& bindings, const QString& settingsPath);
+QString keysFooter(const frontend::InputBindings& bindings, const QString& settingsPath);
 
 }  // namespace app

@@ -8,8 +8,7 @@
 #include <QMessageBox>
 
 #include "app/form1.h"
-#include "app/keys_text.h"
-#include "app/text_window.h"
+#include "app/keys_window.h"
 #include "app/window_places.h"
 #include "drivers/key_names.h"
 #include "frontend/window_texts.h"
@@ -32,9 +31,9 @@ QString keyText(QKeyCombination key) { return QKeySequence(key).toString(QKeySeq
 
 }  // namespace
 
-OptionsMenu::OptionsMenu(Form1& form, const frontend::InputBindings& bindings, QString settingsPath,
-                         frontend::KeptSettings& kept)
-    : form_(form), bindings_(bindings), settingsPath_(std::move(settingsPath)), kept_(kept),
+OptionsMenu::OptionsMenu(Form1& form, frontend::Rebinding& rebinding, std::function<void()> keysKept,
+                         QString settingsPath, frontend::KeptSettings& kept)
+    : form_(form), rebinding_(rebinding), keysKept_(std::move(keysKept)), settingsPath_(std::move(settingsPath)), kept_(kept),
       menu_(std::make_unique<QMenu>(QStringLiteral("Options"))) {
     menu_->setObjectName("Options");
 
@@ -128,8 +127,8 @@ void OptionsMenu::refresh() {
     fullScreen_->setEnabled(form_.isVisible());
     pause_->setChecked(device.gamePaused());
     pause_->setEnabled(device.pausable());
-    pause_->setText(QString::fromUtf8(frontend::kMenuPause) + u'\t' + keysOf(bindings_, "Pause"));
-    mute_->setText(QString::fromUtf8(frontend::kMenuMute) + u'\t' + keysOf(bindings_, "Mute"));
+    pause_->setText(QString::fromUtf8(frontend::kMenuPause) + u'\t' + keysOf(rebinding_.bindings(), "Pause"));
+    mute_->setText(QString::fromUtf8(frontend::kMenuMute) + u'\t' + keysOf(rebinding_.bindings(), "Mute"));
     const int volume = std::get<int>(kept_.current(frontend::kVolume));
     for (QAction* a : volumes_->actions()) a->setChecked(a->data().toInt() == volume);
 }
@@ -144,13 +143,15 @@ void OptionsMenu::alwaysOnTopUnavailable(const QString& why) {
 
 void OptionsMenu::showKeys() {
     if (!keys_) {
-        keys_ = new TextWindow(QStringLiteral("Keys"), keysText(bindings_, settingsPath_));
+        keys_ = new KeysWindow(rebinding_, settingsPath_, [this] { keysKept_(); });
         besideDevice(*keys_, form_);
     }
     keys_->show();
     keys_->raise();
     keys_->activateWindow();
 }
+
+bool OptionsMenu::padButton(int button) { return keys_ && keys_->isVisible() && keys_->padButton(button); }
 
 void OptionsMenu::askResetBests() {
     if (resetQuestion_) {

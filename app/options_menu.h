@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "frontend/input_bindings.h"
 #include "frontend/kept_settings.h"
+#include "frontend/rebinding.h"
 
 class QAction;
 class QActionGroup;
@@ -24,11 +24,13 @@ class QMessageBox;
 namespace app {
 
 class Form1;
-class TextWindow;
+class KeysWindow;
 
 class OptionsMenu final : public QObject {
 public:
-    OptionsMenu(Form1& form, const frontend::InputBindings& bindings, QString settingsPath, frontend::KeptSettings& kept);
+    // `keysKept`: after Keys... changed a binding, for the program to use and write it.
+    OptionsMenu(Form1& form, frontend::Rebinding& rebinding, std::function<void()> keysKept, QString settingsPath,
+                frontend::KeptSettings& kept);
     ~OptionsMenu() override;
 
     QMenu& menu() { return *menu_; }
@@ -38,6 +40,9 @@ public:
 
     // The volumes offered, loudest first.
     static constexpr int kVolumes[] = {100, 75, 50, 25, 0};
+
+    // A pad's button went down: Keys... takes it while it awaits an input.
+    bool padButton(int button);
 
 private:
     QAction* check(QMenu& menu, const QString& text, const char* name, std::function<void(bool)> chosen);
@@ -51,7 +56,8 @@ private:
     void askResetBests();
 
     Form1& form_;
-    const frontend::InputBindings& bindings_;
+    frontend::Rebinding& rebinding_;
+    std::function<void()> keysKept_;
     const QString settingsPath_;
     frontend::KeptSettings& kept_;
     std::unique_ptr<QMenu> menu_;
@@ -66,7 +72,7 @@ private:
     QAction* mute_ = nullptr;
     // Each with the flag it checks.
     std::vector<std::pair<frontend::Setting, QAction*>> flags_;
-    QPointer<TextWindow> keys_;
+    QPointer<KeysWindow> keys_;
     QPointer<QMessageBox> resetQuestion_;
 };
 

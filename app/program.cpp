@@ -34,6 +34,7 @@
 #include "drivers/sound/mixer_backend.h"
 #include "drivers/trace.h"
 #include "frontend/command_line.h"
+#include "frontend/rebinding.h"
 #include "frontend/settings.h"
 #include "platform/time_source.h"
 #include "store/reg_file_store.h"
@@ -154,7 +155,18 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
 
     // The splash window's menu serves the device window.
     DeviceMenu menu(form1, about, opener);
-    OptionsMenu optionsMenu(form1, bindings, QString::fromStdString(options.path().string()), kept);
+    // Keys... changes the bindings while the program runs: used at once, and
+    // each changed entry written as the other choices are.
+    frontend::Rebinding rebinding(windowTranslators(), options.ini());
+    const auto keysKept = [&] {
+        for (const frontend::Rebinding::Change& change : rebinding.takeChanges())
+            options.write(change.group, change.name, change.value);
+        bindings = rebinding.bindings();
+        form1.setBindings(bindings);
+        pads.setBindings(bindings);
+    };
+    OptionsMenu optionsMenu(form1, rebinding, keysKept, QString::fromStdString(options.path().string()), kept);
+    pads.onButtonDown = [&optionsMenu](int button) { optionsMenu.padButton(button); };
     if (!programKeepsWindowsOnTop()) optionsMenu.alwaysOnTopUnavailable(QString::fromUtf8(kNoOnTopHere));
     menu.addOptions(optionsMenu.menu());
     form1.onContextMenu = [&menu](const QPoint& globalPos) { menu.popup(globalPos); };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drivers/gamepad.h"
 
+#include <set>
 #include <SDL.h>
 
 #include "drivers/sdl_subsystem.h"
@@ -30,6 +31,7 @@ struct Gamepads::Pad {
         void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
     };
     std::unique_ptr<SDL_GameController, Close> controller;
+    std::set<int> buttons;  // held at the last poll
 };
 
 Gamepads::Gamepads(const frontend::InputBindings& bindings)
@@ -37,7 +39,7 @@ Gamepads::Gamepads(const frontend::InputBindings& bindings)
 
 Gamepads::~Gamepads() = default;
 
-void Gamepads::poll(const KeyEvent& event) {
+void Gamepads::poll(const KeyEvent& event, const ButtonDown& buttonDown) {
     if (!controllers_->started()) return;
     SDL_PumpEvents();
     SDL_Event e;
@@ -59,9 +61,11 @@ void Gamepads::poll(const KeyEvent& event) {
     for (auto& [id, pad] : pads_) {
         std::vector<int> held;
         for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+            const bool down = SDL_GameControllerGetButton(pad.controller.get(), static_cast<SDL_GameControllerButton>(b));
+            if (down && pad.buttons.insert(b).second && buttonDown) buttonDown(b);
+            if (!down) pad.buttons.erase(b);
             const int key = bindings_.deviceKeyCode({frontend::InputSource::PadButton, b});
-            if (key != game::kVkOther && SDL_GameControllerGetButton(pad.controller.get(), static_cast<SDL_GameControllerButton>(b)))
-                held.push_back(key);
+            if (key != game::kVkOther && down) held.push_back(key);
         }
         const int x = SDL_GameControllerGetAxis(pad.controller.get(), SDL_CONTROLLER_AXIS_LEFTX);
         keys_.read(id, held, x / kAxisTravel);

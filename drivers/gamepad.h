@@ -31,6 +31,8 @@ class Gamepads {
 public:
     // A key of the device went down (true) or up (false).
     using KeyEvent = std::function<void(int deviceKey, bool down)>;
+    // A pad's button went down, by SDL's code: whatever it is bound to.
+    using ButtonDown = std::function<void(int button)>;
 
     // Starts SDL's game controller subsystem; without it there is never a pad.
     explicit Gamepads(const frontend::InputBindings& bindings = frontend::InputBindings({.padButton = padButton}));
@@ -42,7 +44,9 @@ public:
     // the last call, and reports each device key that went down or up. A key
     // held by several inputs (the d-pad and the stick) goes up when the last
     // one lets go; a pad pulled out lets go of everything it held.
-    void poll(const KeyEvent& event);
+    void poll(const KeyEvent& event, const ButtonDown& buttonDown = {});
+    // The player changed the bindings.
+    void setBindings(const frontend::InputBindings& bindings) { bindings_ = bindings; }
     bool anyAttached() const { return !pads_.empty(); }
     // SDL's instance id of each pad attached.
     std::vector<int> attached() const;

@@ -26,7 +26,7 @@ GamepadDriver::GamepadDriver(const frontend::InputBindings& bindings, Gamepads::
 GamepadDriver::~GamepadDriver() = default;
 
 void GamepadDriver::poll() {
-    pads_.poll(event_);
+    pads_.poll(event_, onButtonDown);
     // SDL keeps each pad's state, held buttons included, and a release is
     // input on the node like a press: nothing needs looking at in between.
     std::set<std::string> watched;

@@ -27,6 +27,10 @@ public:
 
     static constexpr int kPollMs = 8;
 
+    void setBindings(const frontend::InputBindings& bindings) { pads_.setBindings(bindings); }
+    // A button went down, whatever it is bound to (Keys... waiting for one).
+    Gamepads::ButtonDown onButtonDown;
+
 private:
     void poll();
     // First: it ends SDL's pads after everything below has let go of them.

@@ -187,4 +187,15 @@ std::string IniText::withEntry(std::string_view group, std::string_view name, st
     return out + "[" + std::string(group) + "]" + eol + entry;
 }
 
+std::string IniText::withoutEntry(std::string_view group, std::string_view name) const {
+    std::string out;
+    std::size_t kept = 0;  // the text before it is in `out`
+    for (const Line& line : lines_) {
+        if (line.header || line.group != group || line.name != name) continue;
+        out.append(text_, kept, line.begin - kept);
+        kept = line.next;
+    }
+    return out + text_.substr(kept);
+}
+
 }  // namespace frontend

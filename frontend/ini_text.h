@@ -49,6 +49,9 @@ public:
     // at the end. Added lines end as the file's first line does. `value` is
     // plain: no line end, `;`, `"` or blanks around it.
     std::string withEntry(std::string_view group, std::string_view name, std::string_view value) const;
+    // The text without the entry: every line of it goes, since an earlier
+    // one would count once the last is gone.
+    std::string withoutEntry(std::string_view group, std::string_view name) const;
 
 private:
     struct Line {

@@ -26,6 +26,12 @@ std::size_t indexOf(std::string_view name) {
 
 constexpr std::string_view kCtrlPrefix = "Ctrl+";
 
+// What a refusal says, by Keys... as by the settings file.
+std::string ownKey(std::string_view name) { return std::string(name) + " is the window's own key"; }
+std::string boundAlready(std::string_view name, std::string_view action) {
+    return std::string(name) + " is bound to " + std::string(action) + " already";
+}
+
 bool contains(const std::vector<Input>& inputs, const Input& input) {
     return std::find(inputs.begin(), inputs.end(), input) != inputs.end();
 }
@@ -106,6 +112,20 @@ std::string InputBindings::bind(std::string_view name, InputSource source, std::
     return {};
 }
 
+std::string InputBindings::whyNot(std::string_view action, InputSource source, std::string_view name) const {
+    const std::size_t index = indexOf(action);
+    if (index == kActions.size() || !kActions[index].rebindable || !offers(kActions[index]))
+        return "no such key: " + std::string(action);
+    const auto code = translate(source, name);
+    if (!code) return std::string(wordsFor(source).one) + ": " + std::string(name);
+    const Input input{source, *code};
+    for (std::size_t j = 0; j < kActions.size(); ++j) {
+        if (j == index || !contains(bound_[j], input)) continue;
+        return kActions[j].rebindable ? boundAlready(name, kActions[j].name) : ownKey(name);
+    }
+    return {};
+}
+
 void InputBindings::settle() {
     const std::size_t keys = kActions.size();
     for (auto& sources : entries_)
@@ -132,7 +152,7 @@ void InputBindings::settle() {
             const Entry& entry = *entries_[i][s];
             for (std::size_t n = 0; n < entry.inputs.size(); ++n) {
                 if (!fixed(s, entry.inputs[n])) continue;
-                refuse(i, s, entry.names[n] + " is the window's own key");
+                refuse(i, s, ownKey(entry.names[n]));
                 break;
             }
         }
@@ -152,7 +172,7 @@ void InputBindings::settle() {
                         if (!contains(theirs, entry.inputs[n])) continue;
                         // An entry earlier in the table keeps it; a later one loses it when its turn comes.
                         if (active(j, s) && j > i) continue;
-                        refuse(i, s, entry.names[n] + " is bound to " + std::string(kActions[j].name) + " already");
+                        refuse(i, s, boundAlready(entry.names[n], kActions[j].name));
                         refusedOne = true;
                     }
                 }

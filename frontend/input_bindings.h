@@ -120,6 +120,12 @@ public:
     // the order of the entries, and a swap (Left=A with GameA=Left) works.
     std::string bind(std::string_view deviceKey, InputSource source, std::span<const std::string> names);
 
+    // Why the input named `name` of `source` may not work the action named
+    // `action` in place of its inputs of that source, said as a refusal
+    // says it ("J is bound to GameA already", "F1 is the window's own
+    // key", "not a key: F99"); empty when it may.
+    std::string whyNot(std::string_view action, InputSource source, std::string_view name) const;
+
     // The entries refused so far: the keys', then the pad's, in table order.
     const std::vector<Refusal>& refused() const { return refused_; }
 

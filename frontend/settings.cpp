@@ -34,18 +34,25 @@ void reportUnknown(const SettingsFile& file) {
 
 }  // namespace
 
-Settings readSettings(const SettingsFile& file, InputBindings& bindings) {
-    reportUnknown(file);
+void bindInputs(const IniText& ini, InputBindings& bindings,
+                const std::function<void(std::string_view group, std::string_view name, const std::string& why)>& bad) {
     for (const BindingGroup& g : kBindingGroups) {
-        for (const std::string& name : file.ini().names(g.group)) {
-            const std::string error = bindings.bind(name, g.source, *file.ini().items(g.group, name));
-            if (!error.empty()) file.badEntry(g.group, name, error);
+        for (const std::string& name : ini.names(g.group)) {
+            const std::string error = bindings.bind(name, g.source, *ini.items(g.group, name));
+            if (!error.empty()) bad(g.group, name, error);
         }
     }
     // Refused only once every entry is known: which one wins does not depend on their order.
     for (const InputBindings::Refusal& refusal : bindings.refused())
         for (const BindingGroup& g : kBindingGroups)
-            if (g.source == refusal.source) file.badEntry(g.group, refusal.deviceKey, refusal.why);
+            if (g.source == refusal.source) bad(g.group, refusal.deviceKey, refusal.why);
+}
+
+Settings readSettings(const SettingsFile& file, InputBindings& bindings) {
+    reportUnknown(file);
+    bindInputs(file.ini(), bindings, [&file](std::string_view group, std::string_view name, const std::string& why) {
+        file.badEntry(group, name, why);
+    });
     file.sumUpUnknowns();
     Settings settings;
     for (const Setting* setting : kSettings)

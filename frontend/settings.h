@@ -2,6 +2,7 @@
 #pragma once
 // The settings the program starts with, read from the settings file by its
 // schema: each entry's value, or its default where it is absent or bad.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -35,6 +36,11 @@ public:
 private:
     std::map<std::pair<std::string_view, std::string_view>, SettingValue> stored_;
 };
+
+// Binds in `bindings` the inputs the binding groups of `ini` name; each
+// entry that is bad or refused goes to `bad` with why.
+void bindInputs(const IniText& ini, InputBindings& bindings,
+                const std::function<void(std::string_view group, std::string_view name, const std::string& why)>& bad);
 
 // Reads them, and binds in `bindings` the inputs the file names for each
 // device key; every bad entry is reported by name and keeps its default.

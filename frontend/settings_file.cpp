@@ -138,16 +138,17 @@ void SettingsFile::sumUpUnknowns() const {
     moreEntries_ = moreGroups_ = 0;
 }
 
-bool SettingsFile::write(const Setting& setting, std::string_view value) {
+bool SettingsFile::write(std::string_view group, std::string_view name, std::optional<std::string_view> value) {
     if (!mayWrite_) return false;
-    const auto why = replaceEntry(setting, value);
+    const auto why = replaceEntry(group, name, value);
     if (why)
-        tell("settings: " + std::string(setting.group) + "/" + std::string(setting.name) + " is not kept: " + *why,
-             std::string(setting.name) + " in [" + std::string(setting.group) + "] is not kept: " + *why);
+        tell("settings: " + std::string(group) + "/" + std::string(name) + " is not kept: " + *why,
+             std::string(name) + " in [" + std::string(group) + "] is not kept: " + *why);
     return !why;
 }
 
-std::optional<std::string> SettingsFile::replaceEntry(const Setting& setting, std::string_view value) {
+std::optional<std::string> SettingsFile::replaceEntry(std::string_view group, std::string_view name,
+                                                      std::optional<std::string_view> value) {
     if (isReadOnly(path_)) return path_.string() + " is read-only";
     auto opened = store::LockedFile::open(path_);
     if (const auto* failure = std::get_if<store::LockedFile::Failure>(&opened))
@@ -161,7 +162,7 @@ std::optional<std::string> SettingsFile::replaceEntry(const Setting& setting, st
     // Emptied or removed meanwhile: made anew, whole.
     const IniText now(text->empty() ? defaultSettingsText() : *text);
     if (auto why = notUnderstood(path_, now)) return why;
-    const std::string edited = now.withEntry(setting.group, setting.name, value);
+    const std::string edited = value ? now.withEntry(group, name, *value) : now.withoutEntry(group, name);
     if (edited == *text) return std::nullopt;
     if (edited.size() > kLargestSettingsFile) return path_.string() + " would grow too large";
     // Fails on a full disk with the old file whole.

@@ -53,7 +53,9 @@ public:
     // Sets `setting` to `value` in the file as it is now, read again under
     // the writers' lock, where the program may write: a file it read whole or
     // made. False, with one message, when the file is left as it was.
-    bool write(const Setting& setting, std::string_view value);
+    bool write(const Setting& setting, std::string_view value) { return write(setting.group, setting.name, value); }
+    // Any entry by its group and name; none for `value` takes the entry out.
+    bool write(std::string_view group, std::string_view name, std::optional<std::string_view> value);
     template <typename T>
     bool write(const TypedSetting<T>& setting, T value) {
         return write(setting, valueText(value));
@@ -64,7 +66,8 @@ private:
     // Why the file cannot be read or understood, for the start-up message.
     std::optional<std::string> readWhole();
     // Why the entry could not be written; nothing when it was.
-    std::optional<std::string> replaceEntry(const Setting& setting, std::string_view value);
+    std::optional<std::string> replaceEntry(std::string_view group, std::string_view name,
+                                            std::optional<std::string_view> value);
     // One message, to the terminal and, when it says something plain, to the screen.
     void tell(const std::string& terminal, const std::string& plain) const;
     std::string fileName() const;

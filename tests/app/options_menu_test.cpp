@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QPlainTextEdit>
+#include <QLabel>
+#include <QTableWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QRegularExpression>
@@ -23,10 +25,12 @@
 
 #include "app/about_form.h"
 #include "app/device_menu.h"
+#include "app/keys_window.h"
 #include "app/kept_options.h"
 #include "app/window_keys.h"
 #include "drivers/gamepad.h"
 #include "drivers/key_names.h"
+#include "frontend/settings.h"
 #include "frontend/settings_file.h"
 #include "frontend/window_texts.h"
 #include "lcd/catalogue.h"
@@ -41,13 +45,20 @@ struct Options : testing_support::Form1Rig {
     QTemporaryDir folder;
     std::filesystem::path file = folder.filePath("Kestrune.conf").toStdString();
     frontend::SettingsFile settings{file, [](const std::string&) {}};
-    frontend::InputBindings bindings{app::windowTranslators()};
+    frontend::Rebinding rebinding{app::windowTranslators(), settings.ini()};
     testing_support::RecordingOpener opener;
     app::AboutForm about{QPixmap()};
     app::DeviceMenu deviceMenu{*form, about, opener};
     frontend::KeptSettings linkedSettings{[this](const frontend::Setting& s, const std::string& v) { settings.write(s, v); }};
     const bool linked = linkAsTheProgramDoes();
-    app::OptionsMenu options{*form, bindings, QString::fromStdString(file.string()), linkedSettings};
+    // As the program uses and keeps what Keys... changed.
+    app::OptionsMenu options{*form, rebinding,
+                             [this] {
+                                 for (const auto& change : rebinding.takeChanges())
+                                     settings.write(change.group, change.name, change.value);
+                                 form->setBindings(rebinding.bindings());
+                             },
+                             QString::fromStdString(file.string()), linkedSettings};
 
     Options() {
         form->centreOnScreen();
@@ -67,9 +78,29 @@ struct Options : testing_support::Form1Rig {
         throw std::runtime_error("no such step");
     }
     QMenu& submenu(const char* name) { return *options.menu().findChild<QMenu*>(name); }
+    app::KeysWindow& keysWindow() {
+        item("Keys").trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* keys = dynamic_cast<app::KeysWindow*>(w); keys && keys->isVisible()) return *keys;
+        throw std::runtime_error("no Keys window");
+    }
+    static int rowOf(QTableWidget* table, const QString& name) {
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0)->text() == name) return r;
+        return -1;
+    }
+    static QStringList row(QTableWidget* table, const QString& name) {
+        QStringList cells;
+        if (const int r = rowOf(table, name); r >= 0)
+            for (int c = 0; c < table->columnCount(); ++c) cells << table->item(r, c)->text();
+        return cells;
+    }
     std::string kept(const char* group, const char* name) {
         const auto items = frontend::IniText(store_text()).items(group, name);
-        return items && items->size() == 1 ? items->front() : "none";
+        if (!items) return "none";
+        std::string list;
+        for (const std::string& item : *items) list += (list.empty() ? "" : ", ") + item;
+        return list;
     }
     std::string store_text() {
         std::ifstream in(file);
@@ -180,19 +211,63 @@ TEST(OptionsMenu, AZoomBetweenStepsChecksNoStep) {
     EXPECT_TRUE(o.step(o.submenu("Zoom"), 100).isChecked());
 }
 
-TEST(OptionsMenu, KeysShowsTheBindingsAndWhereToChangeThem) {
+TEST(OptionsMenu, KeysShowsTheBindingsAndWhereTheyAreKept) {
     Options o;
-    o.item("Keys").trigger();
-    QPlainTextEdit* keys = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == "Keys") keys = qobject_cast<QPlainTextEdit*>(w);
-    ASSERT_NE(keys, nullptr);
-    EXPECT_EQ(keys->frameGeometry().topLeft(), QPoint(0, 160)) << "over the device, wholly on the screen";
-    const QString text = keys->toPlainText();
-    EXPECT_TRUE(text.contains(QRegularExpression("\\n  Pause +P, Pause +pad: start\\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("\\n  Mute +M\\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::fromStdString(o.file.string())));
-    EXPECT_TRUE(text.contains("F12, Print"));
+    app::KeysWindow& keys = o.keysWindow();
+    EXPECT_TRUE(keys.screen()->availableGeometry().contains(keys.frameGeometry())) << "over the device, wholly on the screen";
+    auto* table = keys.findChild<QTableWidget*>("Bindings");
+    EXPECT_EQ(o.row(table, "Pause"), QStringList({"Pause", "P, Pause", "start", "pauses a running game, and resumes it"}));
+    EXPECT_EQ(o.row(table, "Screenshot").mid(0, 2), QStringList({"Screenshot", "F12, Print"}));
+    EXPECT_TRUE(o.row(table, "About").isEmpty()) << "the menu's own keys are not the player's to bind";
+    const QString footer = keys.findChild<QLabel*>("Footer")->text();
+    EXPECT_TRUE(footer.contains(QString::fromStdString(o.file.string())));
+    EXPECT_TRUE(footer.contains("About F1, Readme F2, Whatsnew F3, Manual F4, Exit Esc")) << footer.toStdString();
+}
+
+// Choose Pause, press keys: a taken one is named at once and cannot be
+// kept; a free one is kept, works at once, is written under [Keys] alone
+// and works at the next start; the defaults come back, and the entry goes.
+TEST(OptionsMenu, KeysRebindsAnActionAndRefusesAConflictByName) {
+    Options o;
+    app::KeysWindow& keys = o.keysWindow();
+    auto* table = keys.findChild<QTableWidget*>("Bindings");
+    auto* status = keys.findChild<QLabel*>("Status");
+    auto* keep = keys.findChild<QPushButton*>("Keep");
+    table->selectRow(o.rowOf(table, "Pause"));
+    keys.findChild<QPushButton*>("Change")->click();
+    QTest::keyClick(&keys, Qt::Key_A);
+    EXPECT_EQ(status->text(), "Pause: A cannot be kept: A is bound to GameA already. Press another.");
+    EXPECT_FALSE(keep->isEnabled());
+    QTest::keyClick(&keys, Qt::Key_F1);
+    EXPECT_TRUE(status->text().endsWith("F1 is the window's own key. Press another.")) << status->text().toStdString();
+    QTest::keyClick(&keys, Qt::Key_F5);
+    ASSERT_TRUE(keep->isEnabled());
+    keep->click();
+    EXPECT_EQ(o.row(table, "Pause")[1], "F5");
+    EXPECT_EQ(o.row(table, "Pause")[2], "start") << "the pad's buttons stay";
+    const auto works = [&o](int key) { return o.form->bindings().actionOf({frontend::InputSource::Key, key}); };
+    EXPECT_EQ(works(Qt::Key_F5)->name, "Pause");
+    EXPECT_EQ(works(Qt::Key_P), nullptr);
+    EXPECT_EQ(o.kept("Keys", "Pause"), "F5");
+    EXPECT_EQ(o.kept("Keys", "Left"), "Left") << "a new file's entries stay as they were";
+    {
+        frontend::SettingsFile next(o.file, [](const std::string&) {});
+        frontend::InputBindings atStart(app::windowTranslators());
+        frontend::readSettings(next, atStart);
+        EXPECT_EQ(atStart.actionOf({frontend::InputSource::Key, Qt::Key_F5})->name, "Pause");
+    }
+    // A pad button, while one is awaited.
+    table->selectRow(o.rowOf(table, "Reset"));
+    keys.findChild<QPushButton*>("Change")->click();
+    ASSERT_TRUE(o.options.padButton(*drivers::padButton("back")));
+    keep->click();
+    EXPECT_EQ(o.kept("Pad", "Reset"), "back");
+    EXPECT_FALSE(o.options.padButton(*drivers::padButton("back"))) << "only while one is awaited";
+
+    keys.findChild<QPushButton*>("RestoreDefaults")->click();
+    EXPECT_EQ(works(Qt::Key_P)->name, "Pause");
+    EXPECT_EQ(o.kept("Keys", "Pause"), "P, Pause");
+    EXPECT_EQ(o.kept("Pad", "Reset"), "none");
 }
 
 TEST(OptionsMenu, ResetTheHighScoresAsksFirstAndOnlyYesResetsThem) {

@@ -138,3 +138,17 @@ TEST(IniText, TheEntryEditedIsTheOneRead) {
     };
     expectZoomEdits(cases);
 }
+
+// Keys... takes an entry out when it is back at its defaults: every line of
+// it, or an earlier one would count again; every other byte stays.
+TEST(IniText, AnEntryTakenOutGoesWithEveryLineOfIt) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"[Keys]\nLeft=J\nRight=K\n", "[Keys]\nRight=K\n"},
+        {"[Keys]\r\nLeft=J\r\n", "[Keys]\r\n"},
+        {"[Keys]\nLeft=J\nLeft=H\n[View]\nLeft=4\n[Keys]\nLeft=G", "[Keys]\n[View]\nLeft=4\n[Keys]\n"},
+        {"[Keys]\n; Left=J\nRight=K\n", "[Keys]\n; Left=J\nRight=K\n"},
+        {"[View]\nLeft=4\n", "[View]\nLeft=4\n"},
+        {"", ""},
+    };
+    for (const auto& [text, without] : cases) EXPECT_EQ(IniText(std::string(text)).withoutEntry("Keys", "Left"), without) << text;
+}

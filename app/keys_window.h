@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Options menu's "Keys...": every action the player may bind with what
+// works it now; choose one, press a key or a pad button, see at once why it
+// cannot have it, keep it or cancel; or restore the defaults. The menu's own
+// keys are listed as they always are, and where the changes are kept.
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "frontend/rebinding.h"
+
+namespace app {
+
+class KeysWindow final : public QWidget {
+public:
+    // `kept`: after each change, for the program to use and write it.
+    KeysWindow(frontend::Rebinding& rebinding, const QString& settingsPath, std::function<void()> kept,
+               QWidget* parent = nullptr);
+
+    // A pad's button went down; taken while an input is awaited.
+    bool padButton(int button);
+    bool listening() const { return listening_.has_value(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Pressed {
+        frontend::InputSource source;
+        std::string name;
+        std::string why;  // empty when it may be kept
+    };
+    const frontend::Action* chosen() const;
+    void listen();
+    void pressed(frontend::InputSource source, std::string name);
+    void keep();
+    void cancel();
+    void restoreDefaults();
+    void refresh();
+
+    frontend::Rebinding& rebinding_;
+    std::function<void()> kept_;
+    QTableWidget* table_;
+    QLabel* status_;
+    QPushButton* change_;
+    QPushButton* keep_;
+    QPushButton* cancel_;
+    std::optional<std::string> listening_;  // the action awaiting its input
+    std::optional<Pressed> pressed_;
+};
+
+}  // namespace app
