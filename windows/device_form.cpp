@@ -231,6 +231,10 @@ LRESULT DeviceForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             top_ = placed.top;
             return 0;
         }
+        case WM_DPICHANGED:
+            // Moved to a monitor of another scale: the same zoom, in that monitor's pixels and pictures.
+            setClientWidth(session_.device().clientWidth());
+            return 0;
         case WM_CLOSE: PostQuitMessage(0); return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
