@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The error box. Shown after the failing handler has returned (never as a
+// The error box, shown after the failing handler has returned (never as a
 // modal loop inside it, where timers would run handlers within the handler),
-// one box on screen at a time, never the same text twice on screen or in the
-// queue, and a recurring failure once per run: a sound file that is missing
-// would otherwise be reported again at every miss.
+// in the order of frontend::ErrorQueue.
 #include <QObject>
 #include <QPointer>
 
-#include <deque>
 #include <functional>
-#include <set>
 #include <string>
 
+#include "frontend/error_queue.h"
 #include "platform/error_sink.h"
 
 #include <QMessageBox>
@@ -30,9 +27,7 @@ public:
 private:
     void deliver(const std::string& text, platform::Recurrence recurrence) override;
     void showNext();
-    std::deque<std::string> waiting_;
-    std::set<std::string> toldOnce_;
-    std::string onScreen_;
+    frontend::ErrorQueue queue_;
     QPointer<QMessageBox> box_;
     int shown_ = 0;
 };

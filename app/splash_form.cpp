@@ -13,6 +13,7 @@
 
 #include "drivers/opener.h"
 #include "frontend/input_bindings.h"
+#include "frontend/splash_layout.h"
 #include "view/window_font.h"
 #include "game/input.h"
 
@@ -29,11 +30,13 @@ void colour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(p);
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect place, int px, bool bold) {
+QRect qRect(const lcd::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+QLabel* label(QWidget* parent, const frontend::SplashText& place, const QString& text) {
     auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(place);
-    l->setFont(view::windowFont(px, bold));
+    l->setObjectName(place.name);
+    l->setGeometry(qRect(place.place));
+    l->setFont(view::windowFont(place.pixelSize, place.bold));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     colour(l, QPalette::WindowText, Qt::white);
     return l;
@@ -63,36 +66,36 @@ SplashForm::SplashForm(const QPixmap& picture, drivers::Opener& opener)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), opener_(opener) {
     setObjectName("SplashForm");
     setWindowTitle(QString::fromUtf8(frontend::kSplashCaption));
-    setFixedSize(246, 330);
+    setFixedSize(frontend::kSplashWidth, frontend::kSplashHeight);
     setAutoFillBackground(true);
     colour(this, QPalette::Window, Qt::black);
 
     auto* piccina = new QLabel(this);
     piccina->setObjectName("Im_Piccina");
-    piccina->setGeometry(24, 56, 198, 170);
+    piccina->setGeometry(qRect(frontend::kSplashPicture));
     piccina->setPixmap(picture);
 
-    label(this, "La_Title", QString::fromUtf8(frontend::kSplashTitle), {25, 16, 196, 15}, 12, true);
-    label(this, "La_Version", QString::fromUtf8(frontend::kVersionLine), {53, 32, 140, 15}, 12, true);
-    label(this, "La_Released", QString::fromUtf8(kReleasedLine), {12, 232, 223, 14}, 11, false);
+    label(this, frontend::kSplashTitleText, QString::fromUtf8(frontend::kSplashTitle));
+    label(this, frontend::kSplashVersionText, QString::fromUtf8(frontend::kVersionLine));
+    label(this, frontend::kSplashReleasedText, QString::fromUtf8(kReleasedLine));
 
-    auto link = [this](const char* name, const char* target, QRect place, void (SplashForm::*click)()) {
+    auto link = [this](const frontend::SplashText& place, const char* target, void (SplashForm::*click)()) {
         auto* l = new LinkLabel(QString::fromUtf8(target), this, [this, click] { (this->*click)(); });
-        l->setObjectName(name);
-        l->setGeometry(place);
-        QFont f = view::windowFont(12, false);
+        l->setObjectName(place.name);
+        l->setGeometry(qRect(place.place));
+        QFont f = view::windowFont(place.pixelSize, place.bold);
         f.setUnderline(true);
         l->setFont(f);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         colour(l, QPalette::WindowText, kAqua);
     };
-    link("La_Email", kMailLink, {21, 272, 204, 15}, &SplashForm::La_EmailClick);
-    link("La_Http", kWebLink, {37, 250, 172, 15}, &SplashForm::La_HttpClick);
+    link(frontend::kSplashMailText, kMailLink, &SplashForm::La_EmailClick);
+    link(frontend::kSplashWebText, kWebLink, &SplashForm::La_HttpClick);
 
-    play_ = new QPushButton(QStringLiteral("- PLAY -"), this);
-    play_->setObjectName("Puls_Play");
-    play_->setGeometry(90, 296, 65, 25);
-    play_->setFont(view::windowFont(12, true));
+    play_ = new QPushButton(QString::fromUtf8(frontend::kPlayText), this);
+    play_->setObjectName(frontend::kSplashPlayButton.name);
+    play_->setGeometry(qRect(frontend::kSplashPlayButton.place));
+    play_->setFont(view::windowFont(frontend::kSplashPlayButton.pixelSize, frontend::kSplashPlayButton.bold));
     play_->setCursor(Qt::PointingHandCursor);
     play_->setFocusPolicy(Qt::NoFocus);
     // Light text needs a dark face to be read.

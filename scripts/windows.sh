@@ -4,6 +4,8 @@
 # Usage: scripts/windows.sh [--build] [build-dir]   (default: build-windows)
 #   --build  only builds.
 # The tests run in a Wine prefix of their own, made afresh each time.
+# Kestrune.exe's pictures are drawn by a native build of the picture tool
+# (NATIVE_BUILD, build unless named), which a cross build cannot run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -15,9 +17,19 @@ if [ "${1:-}" = --build ]; then
 fi
 build=${1:-build-windows}
 
-install_packages cmake make g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev
+install_packages cmake make g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev \
+  g++ qt6-base-dev qt6-qpa-plugins libgl-dev libsdl2-mixer-dev libjpeg62-turbo-dev fonts-liberation \
+  xvfb xdotool x11-utils imagemagick
+
+native=${NATIVE_BUILD:-build}
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_TESTS=OFF -DKESTRUNE_FUZZ=OFF ${CMAKE_ARGS:-} >/dev/null
+fi
+cmake --build "$native" -j"$(nproc)" --target windows_pictures
+
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" -DKESTRUNE_TESTS=ON -DKESTRUNE_FUZZ=OFF ${CMAKE_ARGS:-} >/dev/null
+  -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" -DKESTRUNE_TESTS=ON -DKESTRUNE_FUZZ=OFF \
+  -DKESTRUNE_WINDOWS_PICTURES="$PWD/$native/windows-pictures" ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j"$(nproc)"
 $build_only && exit 0
 
@@ -27,3 +39,5 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 # The prefix's first start takes about 20 s; made here, no test waits for it.
 wineboot -i >/dev/null 2>&1
 (cd "$build" && ctest --output-on-failure --no-tests=error -j2 --timeout 300)
+# The program's windows, in the prefix already made.
+bash tests/windows/window_test.sh "$build/runtime" "$native/web-reference"

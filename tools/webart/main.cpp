@@ -3,6 +3,8 @@
 // set as the desktop's windows, so the page shows the desktop's pixels.
 //   webart site <dir>        the site's files (below)
 //   webart reference <dir>   the desktop window's pictures the site's tests compare with
+//   webart windows <dir>     the Win32 program's pictures, one file each, and
+//                            pictures.rc, the resource script that embeds them
 // The site's files, under <dir>:
 //   pictures/items@<s>x.png, photos@<s>x.jpg, <Name>.jpg
 //                             every item's picture at each scale, packed in sheets
@@ -29,7 +31,9 @@
 #include "assets/pictures.h"
 #include "drivers/key_names.h"
 #include "frontend/ini_text.h"
+#include "frontend/draw_list.h"
 #include "frontend/input_bindings.h"
+#include "frontend/picture_scales.h"
 #include "frontend/state_marks.h"
 #include "frontend/window_texts.h"
 #include "lcd/whole_screen.h"
@@ -40,12 +44,12 @@
 #include "view/picture_set.h"
 #include "view/screen_painter.h"
 #include "view/state_marks.h"
+#include "windows/picture_resources.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kScales[] = {1.0, 1.5, 2.0, 3.0, 4.0};
 // The companion pictures are seen small: a screen of ratio 3 is the most they need.
 constexpr double kPhotoScales[] = {1.0, 2.0, 3.0};
 constexpr int kIconSizes[] = {32, 180, 192, 512};
@@ -97,7 +101,7 @@ QImage markPicture(const view::PictureSet& pictures, double scale, bool muted, b
 void writeItemSheets(const view::PictureSet& pictures, const fs::path& dir) {
     std::string scales;
     std::string places;
-    for (double scale : kScales) {
+    for (double scale : frontend::kPictureScales) {
         const std::string name = scaleName(scale);
         const std::string inkFile = "items@" + name + "x.png";
         const std::string photoFile = "photos@" + name + "x.jpg";
@@ -236,6 +240,35 @@ void writeTexts(const fs::path& path) {
     writeText(path, text);
 }
 
+// The Win32 program's pictures, each a file of its own, numbered as
+// windows/picture_resources.h says, and the resource script that embeds
+// them. At 1x each is the desktop's pixels exactly, losslessly; larger, the
+// photographs are JPEG files as the page's are.
+void writeWindowsPictures(const view::PictureSet& pictures, const fs::path& dir) {
+    std::string script;
+    const auto embed = [&](int id, const QImage& image, bool photo, double scale) {
+        const bool jpeg = photo && scale != 1.0;
+        const fs::path file = fs::absolute(dir / (std::to_string(id) + (jpeg ? ".jpg" : ".png")));
+        save(image, file, jpeg ? kJpegQuality : -1);
+        script += std::to_string(id) + " RCDATA \"" + file.generic_string() + "\"\n";
+    };
+    for (std::size_t s = 0; s < frontend::kPictureScales.size(); ++s) {
+        const double scale = frontend::kPictureScales[s];
+        const view::PictureSet::Drawn drawn = pictures.drawnAt(scale);
+        for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
+            const auto item = static_cast<lcd::Item>(i);
+            if (const QPixmap* picture = drawn.forItem(item))
+                embed(windows::pictureResource(s, lcd::index(item)), picture->toImage(),
+                      lcd::info(item).art == lcd::Art::Jpeg, scale);
+        }
+        for (int mark = 0; mark < frontend::kMarkPictures; ++mark)
+            embed(windows::pictureResource(s, static_cast<int>(lcd::kItemCount) + mark),
+                  markPicture(pictures, scale, mark % 2 == 1, mark >= 2), false, scale);
+        embed(windows::splashResource(s), view::splashPicture(pictures, scale).toImage(), true, scale);
+    }
+    writeText(dir / "pictures.rc", script);
+}
+
 // The desktop's window in the states a page's test compares with: the closed
 // case as PLAY shows it, the opened device at 1x and 2x, and paused and muted.
 void writeReferences(const view::PictureSet& pictures, const fs::path& dir) {
@@ -260,8 +293,8 @@ void writeReferences(const view::PictureSet& pictures, const fs::path& dir) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 3 ? argv[1] : "";
-    if (mode != "site" && mode != "reference") {
-        std::fputs("usage: webart site <dir> | reference <dir>\n", stderr);
+    if (mode != "site" && mode != "reference" && mode != "windows") {
+        std::fputs("usage: webart site <dir> | reference <dir> | windows <dir>\n", stderr);
         return 2;
     }
     // Text needs fonts, and fonts a GUI application, though no window is shown.
@@ -275,6 +308,10 @@ int main(int argc, char** argv) {
         if (!pictures.errors().empty()) throw std::runtime_error("pictures not loaded: " + pictures.errors().front());
         if (mode == "reference") {
             writeReferences(pictures, site);
+            return 0;
+        }
+        if (mode == "windows") {
+            writeWindowsPictures(pictures, site);
             return 0;
         }
         writeItemSheets(pictures, site / "pictures");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/draw_list.h"
 #include "web/core/web_keys.h"
 
 namespace web {
@@ -17,18 +18,6 @@ game::MouseButton mouseButton(int button) {
         case 2: return game::MouseButton::Right;
         default: return game::MouseButton::Left;
     }
-}
-
-bool overlap(const lcd::Rect& a, const lcd::Rect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-
-lcd::Rect unite(const lcd::Rect& a, const lcd::Rect& b) {
-    const int left = std::min(a.left, b.left);
-    const int top = std::min(a.top, b.top);
-    return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
-            std::max(a.top + a.height, b.top + b.height) - top};
 }
 
 }  // namespace
@@ -148,27 +137,14 @@ void Session::setView(double width, double height, double pixelRatio) {
 
 std::vector<int> Session::drawList(const lcd::Rect& area) const {
     std::vector<int> list;
-    const auto add = [&](int picture, const lcd::Rect& model) {
-        const lcd::Rect r = geometry_.deviceRect(model);
-        if (overlap(r, area)) list.insert(list.end(), {picture, r.left, r.top, r.width, r.height});
-    };
-    const lcd::Screen& screen = session_.device().screen();
-    for (std::size_t i = 0; i < lcd::kItemCount; ++i) {
-        const auto item = static_cast<lcd::Item>(i);
-        if (const auto picture = screen.pictureOf(item)) add(lcd::index(*picture), lcd::info(item).rect);
-    }
-    // The marks over the case, each a picture of its own after the items'.
-    const frontend::StateMarks& marks = session_.marks();
-    const bool closed = screen.visible(lcd::Item::Im_Front);
-    const int first = static_cast<int>(lcd::kItemCount);
-    if (!marks.paused.empty()) add(first + frontend::markPicture(false, closed), frontend::kPausedMark);
-    if (marks.muted) add(first + frontend::markPicture(true, closed), frontend::kMutedMark);
+    for (const auto& [picture, r] : frontend::drawList(session_.device().screen(), session_.marks(), geometry_, area))
+        list.insert(list.end(), {picture, r.left, r.top, r.width, r.height});
     return list;
 }
 
 void Session::areaChanged(const lcd::Rect& area, std::string_view) {
     const lcd::Rect r = geometry_.deviceRect(area);
-    changed_ = changed_ ? unite(*changed_, r) : r;
+    changed_ = changed_ ? frontend::unite(*changed_, r) : r;
 }
 
 std::vector<int> Session::takeChanged() {

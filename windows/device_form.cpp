@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/device_form.h"
+
+#include <cmath>
+
+#include "device/device_window.h"
+#include "frontend/draw_list.h"
+#include "frontend/picture_scales.h"
+#include "windows/virtual_keys.h"
+#include "windows/wide_text.h"
+
+namespace windows {
+
+namespace {
+
+constexpr wchar_t kClass[] = L"KestruneDevice";
+constexpr UINT_PTR kModalPoll = 1;
+// The case's surroundings where no picture lies (full screen's margins).
+constexpr COLORREF kWindowColour = RGB(0x45, 0x3D, 0x44);
+// The mouse, among the session's pointers.
+constexpr int kMouse = 0;
+
+// A memory DC for painting off screen, released at the end of a scope.
+struct MemoryDc {
+    explicit MemoryDc(HDC like) : dc(CreateCompatibleDC(like)) {}
+    ~MemoryDc() { DeleteDC(dc); }
+    HDC dc;
+};
+
+}  // namespace
+
+DeviceForm::DeviceForm(HINSTANCE instance, EmbeddedPictures& pictures, game::Collaborators collaborators,
+                       const MonotonicClock& clock, WaitableAlarm& alarm)
+    : pictures_(pictures),
+      clock_(clock),
+      alarm_(alarm),
+      session_(collaborators, *this, frontend::InputBindings(windowTranslators())) {
+    WNDCLASSW type{};
+    type.lpfnWndProc = proc;
+    type.hInstance = instance;
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    type.lpszClassName = kClass;
+    RegisterClassW(&type);
+    window_ = CreateWindowExW(WS_EX_APPWINDOW, kClass, wide(device::kFormCaption).c_str(), WS_POPUP, 0, 0,
+                              lcd::kOpenedWidth, lcd::kHeight, nullptr, nullptr, instance, this);
+}
+
+DeviceForm::~DeviceForm() { DestroyWindow(window_); }
+
+void DeviceForm::create() { session_.start(); }
+
+void DeviceForm::play() {
+    const double ratio = pixelRatio();
+    // Centred in the model's units, the zoomed window is centred on the screen.
+    const int width = static_cast<int>(GetSystemMetrics(SM_CXSCREEN) / ratio);
+    const int height = static_cast<int>(GetSystemMetrics(SM_CYSCREEN) / ratio);
+    session_.play(zoom_.toModel(width), zoom_.toModel(height));
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    SetFocus(window_);
+}
+
+double DeviceForm::pixelRatio() const { return GetDpiForWindow(window_) / 96.0; }
+
+frontend::ViewGeometry DeviceForm::geometry() const {
+    RECT client;
+    GetClientRect(window_, &client);
+    const double ratio = pixelRatio();
+    const frontend::Size window{static_cast<int>(std::lround(client.right / ratio)),
+                                static_cast<int>(std::lround(client.bottom / ratio))};
+    return zoom_.view(false, session_.device().clientWidth(), window, ratio);
+}
+
+void DeviceForm::areaChanged(const lcd::Rect& area, std::string_view) {
+    const lcd::Rect r = geometry().deviceRect(area);
+    const RECT changed{r.left, r.top, r.left + r.width, r.top + r.height};
+    InvalidateRect(window_, &changed, FALSE);
+}
+
+void DeviceForm::setClientWidth(int width) {
+    const frontend::Size size = zoom_.windowSize(width);
+    const double ratio = pixelRatio();
+    SetWindowPos(window_, nullptr, 0, 0, static_cast<int>(std::lround(size.width * ratio)),
+                 static_cast<int>(std::lround(size.height * ratio)), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+int DeviceForm::left() const { return zoom_.toModel(static_cast<int>(std::lround(left_ / pixelRatio()))); }
+
+int DeviceForm::top() const { return zoom_.toModel(static_cast<int>(std::lround(top_ / pixelRatio()))); }
+
+void DeviceForm::moveTo(int left, int top) {
+    const double ratio = pixelRatio();
+    left_ = static_cast<int>(std::lround(zoom_.toScreen(left) * ratio));
+    top_ = static_cast<int>(std::lround(zoom_.toScreen(top) * ratio));
+    SetWindowPos(window_, nullptr, left_, top_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DeviceForm::command(frontend::Command command) {
+    if (command == frontend::Command::Exit) PostQuitMessage(0);
+}
+
+void DeviceForm::keepTimeInModalLoop(bool on) {
+    if (on) SetTimer(window_, kModalPoll, USER_TIMER_MINIMUM, nullptr);
+    else KillTimer(window_, kModalPoll);
+}
+
+void DeviceForm::paint() {
+    PAINTSTRUCT ps;
+    HDC screen = BeginPaint(window_, &ps);
+    const RECT& r = ps.rcPaint;
+    const lcd::Rect area{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    if (area.width > 0 && area.height > 0) {
+        // Drawn off screen first, so that no half-drawn area is ever seen.
+        MemoryDc buffer(screen);
+        HBITMAP canvas = CreateCompatibleBitmap(screen, area.width, area.height);
+        HGDIOBJ was = SelectObject(buffer.dc, canvas);
+        SetViewportOrgEx(buffer.dc, -area.left, -area.top, nullptr);
+        HBRUSH colour = CreateSolidBrush(kWindowColour);
+        FillRect(buffer.dc, &r, colour);
+        DeleteObject(colour);
+        const frontend::ViewGeometry g = geometry();
+        const std::size_t scale = frontend::pictureScaleFor(g.scale);
+        MemoryDc source(screen);
+        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        for (const auto& [number, place] : frontend::drawList(session_.device().screen(), session_.marks(), g, area)) {
+            const Picture* picture = pictures_.picture(scale, number);
+            if (!picture) continue;
+            HGDIOBJ before = SelectObject(source.dc, picture->bitmap);
+            AlphaBlend(buffer.dc, place.left, place.top, place.width, place.height, source.dc, 0, 0, picture->width,
+                       picture->height, blend);
+            SelectObject(source.dc, before);
+        }
+        SetViewportOrgEx(buffer.dc, 0, 0, nullptr);
+        BitBlt(screen, area.left, area.top, area.width, area.height, buffer.dc, 0, 0, SRCCOPY);
+        SelectObject(buffer.dc, was);
+        DeleteObject(canvas);
+    }
+    EndPaint(window_, &ps);
+}
+
+frontend::Point DeviceForm::modelPoint() const {
+    const DWORD at = GetMessagePos();
+    const double ratio = pixelRatio();
+    const double x = (static_cast<short>(LOWORD(at)) - left_) / ratio;
+    const double y = (static_cast<short>(HIWORD(at)) - top_) / ratio;
+    return geometry().toModel(x, y);
+}
+
+void DeviceForm::mouseDown(game::MouseButton button) {
+    SetCapture(window_);
+    session_.pointerDown(kMouse, modelPoint(), button);
+}
+
+void DeviceForm::mouseUp(game::MouseButton button, WPARAM held) {
+    const bool stillHeld = held & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON);
+    if (!stillHeld) ReleaseCapture();
+    session_.pointerUp(kMouse, modelPoint(), button, stillHeld);
+}
+
+void DeviceForm::key(WPARAM wParam, LPARAM lParam, bool down) {
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const int code = keyCode(wParam, lParam, ctrl);
+    constexpr LPARAM kWasDown = 1 << 30;
+    if (down) {
+        heldKeys_.insert(code);
+        return session_.input({frontend::InputSource::Key, code}, true, (lParam & kWasDown) != 0);
+    }
+    // The release goes where the press went: Ctrl may be let go first.
+    const int plain = keyCode(wParam, lParam, false);
+    const int held = heldKeys_.contains(plain | frontend::kCtrl) ? plain | frontend::kCtrl : plain;
+    heldKeys_.erase(held);
+    session_.input({frontend::InputSource::Key, held}, false);
+}
+
+bool DeviceForm::setCursor() {
+    const frontend::Point p = modelPoint();
+    const device::DeviceWindow& device = session_.device();
+    const auto item = device.captured() ? device.captured() : device.itemAt(p.x, p.y);
+    const auto cursor = item ? device::hintOf(*item).cursor : device::Cursor::Arrow;
+    const wchar_t* shape = cursor == device::Cursor::Hand ? IDC_HAND : cursor == device::Cursor::Help ? IDC_HELP : IDC_ARROW;
+    SetCursor(LoadCursorW(nullptr, shape));
+    return true;
+}
+
+LRESULT CALLBACK DeviceForm::proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<DeviceForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        form->window_ = window;
+    }
+    auto* form = reinterpret_cast<DeviceForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form ? form->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT DeviceForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: paint(); return 0;
+        case WM_ERASEBKGND: return 1;  // every pixel is painted
+        case WM_LBUTTONDOWN: mouseDown(game::MouseButton::Left); return 0;
+        case WM_RBUTTONDOWN: mouseDown(game::MouseButton::Right); return 0;
+        case WM_MBUTTONDOWN: mouseDown(game::MouseButton::Middle); return 0;
+        case WM_LBUTTONUP: mouseUp(game::MouseButton::Left, wParam); return 0;
+        case WM_RBUTTONUP: mouseUp(game::MouseButton::Right, wParam); return 0;
+        case WM_MBUTTONUP: mouseUp(game::MouseButton::Middle, wParam); return 0;
+        case WM_MOUSEMOVE:
+            if (session_.device().captured()) session_.pointerMove(kMouse, modelPoint(), (wParam & MK_LBUTTON) != 0);
+            return 0;
+        case WM_SETCURSOR:
+            if (LOWORD(lParam) == HTCLIENT) return setCursor();
+            break;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            // Alt and F10 alone would open a window menu this window has not.
+            key(wParam, lParam, true);
+            return 0;
+        case WM_KEYUP:
+        case WM_SYSKEYUP: key(wParam, lParam, false); return 0;
+        case WM_KILLFOCUS:
+            heldKeys_.clear();
+            session_.focusLost();
+            return 0;
+        case WM_TIMER:
+            if (wParam == kModalPoll && alarm_.rang()) alarm();
+            return 0;
+        case WM_MOVE: {
+            RECT placed;
+            GetWindowRect(window_, &placed);
+            left_ = placed.left;
+            top_ = placed.top;
+            return 0;
+        }
+        case WM_DPICHANGED:
+            // Moved to a monitor of another scale: the same zoom, in that monitor's pixels and pictures.
+            setClientWidth(session_.device().clientWidth());
+            return 0;
+        case WM_CLOSE: PostQuitMessage(0); return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace windows

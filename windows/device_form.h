@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The device window on Windows: a borderless window that paints the shared
+// draw list with the embedded pictures and feeds the session its keys (by
+// virtual-key code), its mouse (as the session's pointer) and its alarm. It
+// keeps no game state and decides nothing the session decides.
+#include <windows.h>
+
+#include <set>
+
+#include "frontend/session.h"
+#include "frontend/window_zoom.h"
+#include "windows/embedded_pictures.h"
+#include "windows/monotonic_clock.h"
+#include "windows/waitable_alarm.h"
+
+namespace windows {
+
+class DeviceForm final : public frontend::SessionShell {
+public:
+    DeviceForm(HINSTANCE instance, EmbeddedPictures& pictures, game::Collaborators collaborators,
+               const MonotonicClock& clock, WaitableAlarm& alarm);
+    ~DeviceForm();
+    DeviceForm(const DeviceForm&) = delete;
+    DeviceForm& operator=(const DeviceForm&) = delete;
+
+    HWND handle() const { return window_; }
+    frontend::Session& session() { return session_; }
+
+    // The window made (FormCreate), still hidden.
+    void create();
+    // The splash window's PLAY: placed on the primary screen and shown.
+    void play();
+    // The session's alarm rang.
+    void alarm() { session_.alarm(); }
+    // While a modal loop of Windows' own runs (an error box), the loop that
+    // waits on the alarm does not: a window timer polls it meanwhile.
+    void keepTimeInModalLoop(bool on);
+
+    // frontend::SessionShell
+    platform::Millis now() const override { return clock_.now(); }
+    void wakeAt(std::optional<platform::Millis> deadline) override { alarm_.arm(deadline); }
+    void areaChanged(const lcd::Rect& area, std::string_view what) override;
+    void setClientWidth(int width) override;
+    int left() const override;
+    int top() const override;
+    void moveTo(int left, int top) override;
+    void command(frontend::Command command) override;
+
+private:
+    static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // Screen pixels per logical pixel on the window's monitor.
+    double pixelRatio() const;
+    frontend::ViewGeometry geometry() const;
+    void paint();
+    // The model point under the mouse, from the screen's cursor: the window
+    // may have moved under it since (the device's own drag).
+    frontend::Point modelPoint() const;
+    void mouseDown(game::MouseButton button);
+    void mouseUp(game::MouseButton button, WPARAM held);
+    void key(WPARAM wParam, LPARAM lParam, bool down);
+    bool setCursor();
+
+    EmbeddedPictures& pictures_;
+    const MonotonicClock& clock_;
+    WaitableAlarm& alarm_;
+    HWND window_ = nullptr;
+    frontend::Session session_;
+    frontend::WindowZoom zoom_;
+    int left_ = 0;  // the window's place, in screen pixels
+    int top_ = 0;
+    std::set<int> heldKeys_;  // the codes their presses went by
+};
+
+}  // namespace windows

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/embedded_pictures.h"
+
+#include <wincodec.h>
+
+#include <cstring>
+
+#include "windows/picture_resources.h"
+
+namespace windows {
+
+namespace {
+
+// Releases a COM object at the end of a scope.
+template <typename T>
+struct Released {
+    T* p = nullptr;
+    ~Released() {
+        if (p) p->Release();
+    }
+};
+
+}  // namespace
+
+EmbeddedPictures::EmbeddedPictures(HINSTANCE instance) : instance_(instance) {
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory_))))
+        factory_ = nullptr;
+}
+
+EmbeddedPictures::~EmbeddedPictures() {
+    for (auto& [id, picture] : decoded_)
+        if (picture.bitmap) DeleteObject(picture.bitmap);
+    if (factory_) factory_->Release();
+}
+
+const Picture* EmbeddedPictures::picture(std::size_t scaleIndex, int picture) {
+    return decoded(pictureResource(scaleIndex, picture));
+}
+
+const Picture* EmbeddedPictures::splash(std::size_t scaleIndex) { return decoded(splashResource(scaleIndex)); }
+
+const Picture* EmbeddedPictures::decoded(int resource) {
+    auto found = decoded_.find(resource);
+    if (found == decoded_.end()) found = decoded_.emplace(resource, decode(resource)).first;
+    return found->second.bitmap ? &found->second : nullptr;
+}
+
+Picture EmbeddedPictures::decode(int resource) {
+    HRSRC found = FindResourceW(instance_, MAKEINTRESOURCEW(resource), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+    if (!found) return {};  // an item without a picture at all
+    const auto fail = [&] {
+        errors_.push_back("picture " + std::to_string(resource));
+        return Picture{};
+    };
+    HGLOBAL loaded = LoadResource(instance_, found);
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes || !factory_) return fail();
+    Released<IWICStream> stream;
+    Released<IWICBitmapDecoder> decoder;
+    Released<IWICBitmapFrameDecode> frame;
+    Released<IWICBitmapSource> converted;
+    if (FAILED(factory_->CreateStream(&stream.p)) ||
+        FAILED(stream.p->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)), SizeofResource(instance_, found))) ||
+        FAILED(factory_->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, &decoder.p)) ||
+        FAILED(decoder.p->GetFrame(0, &frame.p)) ||
+        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.p, &converted.p)))
+        return fail();
+    UINT width = 0, height = 0;
+    converted.p->GetSize(&width, &height);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = static_cast<LONG>(width);
+    info.bmiHeader.biHeight = -static_cast<LONG>(height);  // top-down, as WIC writes
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap) return fail();
+    if (FAILED(converted.p->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(bits)))) {
+        DeleteObject(bitmap);
+        return fail();
+    }
+    return {bitmap, static_cast<int>(width), static_cast<int>(height)};
+}
+
+}  // namespace windows

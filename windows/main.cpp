@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Kestrune.exe: builds everything and passes it in. The device window first
+// (it is the main window), then the splash window; then the loop.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/time_source.h"
+#include "store/reg_file_store.h"
+#include "windows/device_form.h"
+#include "windows/embedded_pictures.h"
+#include "windows/message_box_sink.h"
+#include "windows/message_loop.h"
+#include "windows/silent_audio.h"
+#include "windows/splash_form.h"
+#include "windows/wide_text.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    windows::MessageBoxSink errors(instance);
+    platform::SystemTimeSource time;
+    windows::SilentAudio audio;
+    // The Linux program's store file, under the roaming application data,
+    // until the registry's store takes its place.
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    store::RegFileStore scores(appData ? std::filesystem::path(appData) / "Quillmere" / "Kestrune.reg" : std::filesystem::path(),
+                               errors);
+    windows::EmbeddedPictures pictures(instance);
+    windows::MonotonicClock clock;
+    windows::WaitableAlarm alarm(clock);
+
+    windows::DeviceForm form1(instance, pictures, game::Collaborators{audio, scores, time, errors}, clock, alarm);
+    form1.create();
+    windows::SplashForm splash(
+        instance, pictures, form1.session().bindings(), [&form1] { form1.play(); },
+        [](const std::string& link) {
+            ShellExecuteW(nullptr, L"open", windows::wide(link).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+        });
+    errors.owner = [&] { return IsWindowVisible(form1.handle()) ? form1.handle() : splash.handle(); };
+    errors.modal = [&form1](bool up) { form1.keepTimeInModalLoop(up); };
+    splash.show();
+    const int status = windows::runMessageLoop(alarm, [&form1] { form1.alarm(); });
+    CoUninitialize();
+    return status;
+}

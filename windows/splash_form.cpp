@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/splash_form.h"
+
+#include <cmath>
+
+#include "frontend/picture_scales.h"
+#include "frontend/splash_layout.h"
+#include "frontend/window_texts.h"
+#include "windows/virtual_keys.h"
+#include "windows/wide_text.h"
+
+namespace windows {
+
+namespace {
+
+constexpr wchar_t kClass[] = L"KestruneSplash";
+constexpr int kPlayId = 1;
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION;  // a caption, and no box of any kind
+constexpr COLORREF kAqua = RGB(0x00, 0xFF, 0xFF);
+constexpr COLORREF kLightText = RGB(0xF0, 0xF0, 0xF0);
+constexpr COLORREF kDarkFace = RGB(0x3A, 0x3A, 0x3A);
+
+struct Link {
+    const frontend::SplashText& place;
+    const char* target;
+};
+constexpr Link kLinks[] = {{frontend::kSplashMailText, frontend::kMailLink}, {frontend::kSplashWebText, frontend::kWebLink}};
+
+}  // namespace
+
+SplashForm::SplashForm(HINSTANCE instance, EmbeddedPictures& pictures, const frontend::InputBindings& bindings,
+                       std::function<void()> play, std::function<void(const std::string&)> open)
+    : pictures_(pictures), bindings_(bindings), play_(std::move(play)), open_(std::move(open)) {
+    WNDCLASSW type{};
+    type.lpfnWndProc = proc;
+    type.hInstance = instance;
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    type.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    type.lpszClassName = kClass;
+    RegisterClassW(&type);
+    window_ = CreateWindowExW(0, kClass, wide(frontend::kSplashCaption).c_str(), kStyle, 0, 0, 0, 0, nullptr,
+                              nullptr, instance, this);
+    // Sized and centred on the primary screen at its scale.
+    const double ratio = pixelRatio();
+    RECT frame{0, 0, static_cast<LONG>(std::lround(frontend::kSplashWidth * ratio)),
+               static_cast<LONG>(std::lround(frontend::kSplashHeight * ratio))};
+    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, 0, GetDpiForWindow(window_));
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT button = scaled(frontend::kSplashPlayButton.place);
+    button_ = CreateWindowExW(0, L"BUTTON", wide(frontend::kPlayText).c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
+                              button.left, button.top, button.right - button.left, button.bottom - button.top, window_,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPlayId)), instance, nullptr);
+    buttonFont_ = font(frontend::kSplashPlayButton.pixelSize, frontend::kSplashPlayButton.bold, false);
+    SendMessageW(button_, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_), FALSE);
+}
+
+SplashForm::~SplashForm() {
+    DestroyWindow(window_);
+    DeleteObject(buttonFont_);
+}
+
+void SplashForm::show() {
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    // The keys go to the splash itself, never to the button: Return is PLAY's by the bindings.
+    SetFocus(window_);
+}
+
+double SplashForm::pixelRatio() const { return GetDpiForWindow(window_) / 96.0; }
+
+RECT SplashForm::scaled(const lcd::Rect& r) const {
+    const double ratio = pixelRatio();
+    const auto at = [ratio](int v) { return static_cast<LONG>(std::lround(v * ratio)); };
+    return {at(r.left), at(r.top), at(r.left + r.width), at(r.top + r.height)};
+}
+
+HFONT SplashForm::font(int pixelSize, bool bold, bool underline) const {
+    return CreateFontW(-static_cast<int>(std::lround(pixelSize * pixelRatio())), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
+                       FALSE, underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial");
+}
+
+void SplashForm::paint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(window_, &ps);
+    const double ratio = pixelRatio();
+    const std::size_t scale = frontend::pictureScaleFor(ratio);
+    if (const Picture* picture = pictures_.splash(scale)) {
+        HDC source = CreateCompatibleDC(dc);
+        HGDIOBJ was = SelectObject(source, picture->bitmap);
+        const RECT to = scaled(frontend::kSplashPicture);
+        SetStretchBltMode(dc, HALFTONE);
+        StretchBlt(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, source, 0, 0, picture->width,
+                   picture->height, SRCCOPY);
+        SelectObject(source, was);
+        DeleteDC(source);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    const auto text = [&](const frontend::SplashText& place, const char* words, COLORREF colour, bool underline) {
+        HFONT f = font(place.pixelSize, place.bold, underline);
+        HGDIOBJ was = SelectObject(dc, f);
+        SetTextColor(dc, colour);
+        RECT r = scaled(place.place);
+        DrawTextW(dc, wide(words).c_str(), -1, &r, DT_CENTER | DT_TOP | DT_NOPREFIX | DT_SINGLELINE);
+        SelectObject(dc, was);
+        DeleteObject(f);
+    };
+    text(frontend::kSplashTitleText, frontend::kSplashTitle, RGB(255, 255, 255), false);
+    text(frontend::kSplashVersionText, frontend::kVersionLine, RGB(255, 255, 255), false);
+    text(frontend::kSplashReleasedText, frontend::kReleasedLine, RGB(255, 255, 255), false);
+    for (const Link& link : kLinks) text(link.place, link.target, kAqua, true);
+    EndPaint(window_, &ps);
+}
+
+void SplashForm::drawPlay(const DRAWITEMSTRUCT& item) {
+    // Light text needs a dark face to be read.
+    RECT r = item.rcItem;
+    HBRUSH face = CreateSolidBrush(kDarkFace);
+    FillRect(item.hDC, &r, face);
+    DeleteObject(face);
+    DrawEdge(item.hDC, &r, (item.itemState & ODS_SELECTED) ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, kLightText);
+    HGDIOBJ was = SelectObject(item.hDC, buttonFont_);
+    DrawTextW(item.hDC, wide(frontend::kPlayText).c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(item.hDC, was);
+}
+
+void SplashForm::pressPlay() {
+    ShowWindow(window_, SW_HIDE);
+    if (play_) play_();
+}
+
+const char* SplashForm::linkAt(int x, int y) const {
+    POINT p{x, y};
+    for (const Link& link : kLinks) {
+        const RECT r = scaled(link.place.place);
+        if (PtInRect(&r, p)) return link.target;
+    }
+    return nullptr;
+}
+
+LRESULT CALLBACK SplashForm::proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<SplashForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        form->window_ = window;
+    }
+    auto* form = reinterpret_cast<SplashForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form ? form->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT SplashForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: paint(); return 0;
+        case WM_DRAWITEM: drawPlay(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == kPlayId && HIWORD(wParam) == BN_CLICKED) pressPlay();
+            return 0;
+        case WM_KEYDOWN: {
+            constexpr LPARAM kWasDown = 1 << 30;
+            const frontend::Input input{frontend::InputSource::Key, keyCode(wParam, lParam, false)};
+            if (!(lParam & kWasDown) && bindings_.deviceKeyCode(input) == game::kVkReturn) pressPlay();
+            return 0;
+        }
+        case WM_LBUTTONUP:
+            if (const char* link = linkAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))))
+                if (open_) open_(link);
+            return 0;
+        case WM_SETCURSOR: {
+            POINT p;
+            GetCursorPos(&p);
+            ScreenToClient(window_, &p);
+            if (LOWORD(lParam) == HTCLIENT && linkAt(p.x, p.y)) {
+                SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                return TRUE;
+            }
+            break;
+        }
+        case WM_CLOSE: PostQuitMessage(0); return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace windows

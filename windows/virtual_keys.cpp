@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/virtual_keys.h"
+
+#include <windows.h>
+
+#include <array>
+#include <utility>
+
+namespace windows {
+
+namespace {
+
+// Names beside the letters and digits (which are their own virtual keys) and
+// the function keys, as the settings file writes them.
+constexpr std::array<std::pair<std::string_view, int>, 26> kNamedKeys{{
+    {"Left", VK_LEFT},       {"Right", VK_RIGHT},   {"Up", VK_UP},         {"Down", VK_DOWN},
+    {"Return", VK_RETURN},   {"Enter", kKeypadEnter}, {"Space", VK_SPACE}, {"Pause", VK_PAUSE},
+    {"Escape", VK_ESCAPE},   {"Esc", VK_ESCAPE},    {"Tab", VK_TAB},       {"Backspace", VK_BACK},
+    {"Print", VK_SNAPSHOT},  {"Ins", VK_INSERT},    {"Insert", VK_INSERT}, {"Del", VK_DELETE},
+    {"Delete", VK_DELETE},   {"Home", VK_HOME},     {"End", VK_END},       {"PgUp", VK_PRIOR},
+    {"PgDown", VK_NEXT},     {"+", VK_OEM_PLUS},    {"=", VK_OEM_PLUS},    {"-", VK_OEM_MINUS},
+    {",", VK_OEM_COMMA},     {".", VK_OEM_PERIOD},
+}};
+
+}  // namespace
+
+std::optional<int> virtualKey(std::string_view name) {
+    if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
+        return static_cast<int>(name[0]);
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0] - 'a' + 'A';
+    for (const auto& [named, code] : kNamedKeys)
+        if (named == name) return code;
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
+        int number = 0;
+        for (const char digit : name.substr(1)) {
+            if (digit < '0' || digit > '9') return std::nullopt;
+            number = number * 10 + (digit - '0');
+        }
+        if (number >= 1 && number <= 24) return VK_F1 + number - 1;
+    }
+    return std::nullopt;
+}
+
+int keyCode(unsigned long long wParam, long long lParam, bool ctrl) {
+    int code = static_cast<int>(wParam);
+    constexpr long long kExtended = 1 << 24;
+    if (code == VK_RETURN && (lParam & kExtended)) code = kKeypadEnter;
+    return ctrl ? code | frontend::kCtrl : code;
+}
+
+frontend::InputBindings::Translators windowTranslators() {
+    return {.key = virtualKey, .commands = {frontend::Command::Exit}};
+}
+
+}  // namespace windows

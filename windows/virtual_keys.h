@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The keyboard's edge of the input bindings on Windows: a key's portable name
+// in the settings file ("A", "Left", "Return", "F11") as its virtual-key code,
+// and a key message as that code.
+#include <optional>
+#include <string_view>
+
+#include "frontend/input_bindings.h"
+
+namespace windows {
+
+// The keypad's Enter comes as Return's virtual key, marked extended; the
+// bindings keep it apart, as Qt and the page do.
+inline constexpr int kKeypadEnter = 0x10000 | 0x0D;
+
+std::optional<int> virtualKey(std::string_view name);
+
+// The code of a key message (its wParam and lParam), with frontend::kCtrl
+// while Ctrl is held when `ctrl`.
+int keyCode(unsigned long long wParam, long long lParam, bool ctrl);
+
+// The Win32 window's edges of the bindings: no pad yet, and the commands it carries out.
+frontend::InputBindings::Translators windowTranslators();
+
+}  // namespace windows
