@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/core/session.h"
+#include "web/core/page_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +266,34 @@ TEST_F(SessionTest, KeysAndPadButtonsByTheDesktopsDefaultsAndThePagesOwnKeysLeft
     at(session.padButton(now, 1, true));  // the standard layout's B
     at(session.padButton(now, 1, false));
     EXPECT_TRUE(playing("Im_GameB", "Im_GameA")) << session.screenText();
+}
+
+// The page's Keys...: a taken key named at once, a kept one working the
+// device at once, the text to keep read at the next visit, the defaults back.
+TEST_F(SessionTest, KeysChosenOnThePageWorkAtOnceAndAtTheNextVisit) {
+    web::PageKeys keys("");
+    EXPECT_EQ(keys.whyNotKey("GameB", "A"), "A is bound to GameA already");
+    EXPECT_EQ(keys.keepKey("GameB", "F1"), "F1 is the window's own key");
+    EXPECT_EQ(keys.keepKey("GameB", "Q"), "");
+    EXPECT_EQ(keys.keepButton("GameB", 3), "");  // the standard layout's y
+    EXPECT_EQ(keys.whyNotButton("Left", 0), "a is bound to GameA already");
+    EXPECT_EQ(keys.whyNotButton("Left", 1), "") << "b was GameB's until y took its place";
+    session.useKeys(keys.bindings());
+    key("Q", true);
+    key("Q", false);
+    EXPECT_TRUE(playing("Im_GameB", "Im_GameA")) << session.screenText();
+
+    const web::PageKeys next(keys.text());
+    EXPECT_EQ(next.actionOfKey("Q"), "GameB");
+    EXPECT_EQ(next.actionOfKey("B"), "");
+    const auto rows = next.rows();
+    ASSERT_EQ(rows.size(), 9u) << "the device's keys: the page's menu keys are fixed, its window keys the browser's";
+    EXPECT_EQ(rows[3].name, "GameB");
+    EXPECT_EQ(rows[3].keys, "Q");
+    EXPECT_EQ(rows[3].buttons, "y");
+    keys.restoreDefaults();
+    EXPECT_EQ(web::PageKeys(keys.text()).actionOfKey("B"), "GameB");
+    EXPECT_EQ(web::PageKeys(keys.text()).actionOfKey("Return"), "Play");
 }
 
 TEST_F(SessionTest, TheViewFitsTheDeviceAndPointsMapToItAtAnyRatio) {

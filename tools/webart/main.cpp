@@ -227,14 +227,22 @@ void writeTexts(const fs::path& path) {
     // The menu items' keys by default, shown beside them as the desktop's
     // menu shows them, and by the names the page gives keys, for the page
     // to find the command of one of the menu's own keys.
-    for (const char* name : {"About", "Readme", "Whatsnew", "Manual", "Exit", "Pause", "Mute"}) {
-        const std::string_view keys = frontend::actionNamed(name)->keys;
+    const auto shownKeys = [](std::string_view keys) {
         QStringList shown;
         for (const std::string& key : frontend::iniListItems(keys))
             shown << QKeySequence(*drivers::qtKey(key)).toString(QKeySequence::NativeText);
-        text += "KEYS_" + std::string(name) + "=" + plain(shown.join(", ").toStdString()) + "\n";
+        return shown.join(", ").toStdString();
+    };
+    for (const char* name : {"About", "Readme", "Whatsnew", "Manual", "Exit", "Pause", "Mute", "Play"}) {
+        const std::string_view keys = frontend::actionNamed(name)->keys;
+        text += "KEYS_" + std::string(name) + "=" + plain(shownKeys(keys)) + "\n";
         text += "KEYNAMES_" + std::string(name) + "=" + plain(std::string(keys)) + "\n";
     }
+    // The keys no one rebinds, for the page's Keys... to list.
+    std::string fixed;
+    for (const frontend::Action& action : frontend::kActions)
+        if (!action.rebindable) fixed += (fixed.empty() ? "" : ", ") + std::string(action.name) + " " + shownKeys(action.keys);
+    text += "FIXED_KEYS=" + plain(fixed) + "\n";
     // The window's colour where no device is drawn.
     text += "WINDOW_COLOUR=" + QColor(view::kWindowColour).name().toStdString() + "\n";
     writeText(path, text);

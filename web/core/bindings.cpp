@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "sound/channels.h"
 #include "store/score_transfer.h"
+#include "web/core/page_keys.h"
 #include "web/core/session.h"
 #include "web/core/web_keys.h"
 
@@ -68,6 +69,22 @@ auto forward(PageSession& s, Args... args) {
 val drawList(PageSession& s, int left, int top, int width, int height) {
     const auto list = s.session().drawList({left, top, width, height});
     return val::array(list.begin(), list.end());
+}
+
+void useKeys(PageSession& s, const PageKeys& keys) { s.session().useKeys(keys.bindings()); }
+
+// Each action the player may bind: {name, what, keys, buttons}.
+val keyRows(const PageKeys& keys) {
+    val rows = val::array();
+    for (const PageKeys::Row& r : keys.rows()) {
+        val row = val::object();
+        row.set("name", r.name);
+        row.set("what", r.what);
+        row.set("keys", r.keys);
+        row.set("buttons", r.buttons);
+        rows.call<void>("push", row);
+    }
+    return rows;
 }
 
 val takeChanged(PageSession& s) {
@@ -178,7 +195,20 @@ EMSCRIPTEN_BINDINGS(kestrune) {
         .function("takeChanged", &takeChanged)
         .function("hintAt", &forward<&Session::hintAt, double, double>)
         .function("cursorAt", &forward<&Session::cursorAt, double, double>)
-        .function("screenText", &forward<&Session::screenText>);
+        .function("screenText", &forward<&Session::screenText>)
+        .function("useKeys", &useKeys);
+    class_<PageKeys>("Keys")
+        .constructor<std::string>()
+        .class_function("storageKey", &PageKeys::storageKey)
+        .class_function("buttonName", &PageKeys::buttonName)
+        .function("rows", &keyRows)
+        .function("whyNotKey", &PageKeys::whyNotKey)
+        .function("whyNotButton", &PageKeys::whyNotButton)
+        .function("keepKey", &PageKeys::keepKey)
+        .function("keepButton", &PageKeys::keepButton)
+        .function("restoreDefaults", &PageKeys::restoreDefaults)
+        .function("text", &PageKeys::text)
+        .function("actionOfKey", &PageKeys::actionOfKey);
     // The cursor kinds, by the names the page's style sheet gives them.
     emscripten::enum_<device::Cursor>("Cursor")
         .value("Arrow", device::Cursor::Arrow)

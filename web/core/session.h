@@ -55,6 +55,8 @@ public:
     // Whether a key works the device or a command, so the page keeps it from
     // the browser; every key still reaches the session.
     bool works(const std::string& name) const;
+    // The keys the player chose (web/core/page_keys.h), used from now on.
+    void useKeys(const frontend::InputBindings& bindings) { session_.setBindings(bindings); }
     // The scores the page holds changed (an import raised them): the device's bests read again.
     double takeScores(double now);
 

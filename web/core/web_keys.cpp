@@ -37,6 +37,11 @@ std::optional<int> padButtonIndex(std::string_view name) {
     return std::nullopt;
 }
 
+std::string padButtonName(int index) {
+    return index >= 0 && index < static_cast<int>(kStandardButtons.size()) ? std::string(kStandardButtons[static_cast<std::size_t>(index)])
+                                                                        : std::string();
+}
+
 frontend::InputBindings::Translators pageTranslators() {
     using frontend::Command;
     return {.key = keyCode,

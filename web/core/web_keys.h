@@ -5,6 +5,7 @@
 // "Return", "Space"), the pad's buttons by the Gamepad API's standard
 // layout, each turned into the code the bindings keep.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace web {
 std::optional<int> keyCode(std::string_view name);
 // A standard pad's button index for SDL's name of the button ("a", "dpleft", "start").
 std::optional<int> padButtonIndex(std::string_view name);
+// SDL's name of a standard pad's button, by its index; "" for none.
+std::string padButtonName(int index);
 // The page's edges of the bindings, with the commands the page carries out:
 // its menu's. Full screen's key and the zoom's are the browser's own.
 frontend::InputBindings::Translators pageTranslators();

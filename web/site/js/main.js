@@ -5,6 +5,7 @@
 // plays. Every rule of the game is the core's.
 import { Menu, say, showAbout, showTextFile } from './dialogs.js';
 import { keyName, Pads } from './input.js';
+import { KeysDialog } from './keys.js';
 import { ScoreKeeper } from './scores.js';
 import { PageSound } from './sound.js';
 import { DeviceView } from './view.js';
@@ -19,6 +20,8 @@ let sound = null;
 let core = null;
 let view = null;
 let scores = null;
+// The keys the player chose (the core's Keys), kept in the page's storage.
+let keys = null;
 let session = null;
 let alarm = 0;
 // The page's own settings (Volume, Muted): their storage keys, defaults and
@@ -60,7 +63,11 @@ async function load() {
   own = core.pageSettings();
   view = new DeviceView(canvas, index, say);
   scores = new ScoreKeeper(core, say);
-  new Pads(core, (button, down) => run((s, now) => s.padButton(now, button, down)));
+  keys = new core.Keys(setting(core.Keys.storageKey()) ?? '');
+  new Pads(core, (button, down) => {
+    if (down && keysDialog.button(button)) return;
+    run((s, now) => s.padButton(now, button, down));
+  });
   if (sound.unavailable) say('This browser plays no sound: the game goes on silent.', 'error');
   await Promise.all([scores.open(), sound.load(core.soundFiles())]);
 }
@@ -170,6 +177,7 @@ async function play() {
   session = started;
   session.setVolume(volume());
   session.setMuted(muted());
+  session.useKeys(keys);
   volumeInput.min = own.Volume.min;
   volumeInput.max = own.Volume.max;
   volumeInput.value = volume();
@@ -250,6 +258,7 @@ const commands = {
   export: () => scores && scores.exportFile(),
   import: importScores,
   fullScreen,
+  keys: () => loaded().then(() => keysDialog.open()),
   pause: () => run((s, now) => s.togglePause(now)),
   mute: () => run((s, now) => s.toggleMute(now)),
   resetBests,
@@ -264,11 +273,25 @@ function menuShown(up) {
   item('pause').setAttribute('aria-checked', String(session.pausedByPlayer()));
   item('pause').disabled = !session.pausable();
   item('mute').setAttribute('aria-checked', String(session.muted()));
+  // Their keys as bound now, as the desktop's menu shows them.
+  for (const row of keys.rows()) {
+    const kbd = item(row.name.toLowerCase())?.querySelector('kbd');
+    if (kbd && (row.name === 'Pause' || row.name === 'Mute')) kbd.textContent = row.keys;
+  }
 }
 const menu = new Menu(commands, menuShown);
+// A game waits while the keys are changed, as while the menu is up.
+const keysDialog = new KeysDialog(() => keys, (button) => core.Keys.buttonName(button), () => {
+  keepSetting(core.Keys.storageKey(), keys.text());
+  session?.useKeys(keys);
+}, (up) => run((s, now) => s.menuUp(now, up)));
 // The menu's own keys (the core's table, written into the menu's items):
 // they work over the menu and the splash too, where no device takes keys.
 const menuKeyCommand = (name) => name && document.querySelector(`#menu [data-keys="${name}"]`)?.dataset.command;
+
+// PLAY's keys on the splash: the player's once the core is here, till then the defaults.
+const isPlayKey = (name) => !!name && (keys ? keys.actionOfKey(name) === 'Play'
+  : playButton.dataset.keys.split(', ').includes(name));
 
 // Keys: the menu's, PLAY's on the splash, and every other key to the device,
 // held keys and repeats as they come; what a key does is the core's.
@@ -295,7 +318,7 @@ addEventListener('keydown', (event) => {
     return;
   }
   if (!session) {
-    if ((name === 'Return' || name === 'Space' || name === 'Enter') && !splash.hidden && document.activeElement?.tagName !== 'A') {
+    if (isPlayKey(name) && !splash.hidden && document.activeElement?.tagName !== 'A') {
       event.preventDefault();
       if (!event.repeat) playButton.click();
     }
