@@ -108,7 +108,8 @@ The clock is never paused.</td></tr>
 sound is off, MUTED under the speaker. A game paused because you went to another window goes
 on at P or at a click on the device. Right-click the device for its menu; under Options you
 find the zoom, full screen, pause, mute, the volume, pause when another window is active,
-always on top, Keys..., which lists the keys, and Reset the high scores..., which asks first,
+always on top, Keys..., which lists the keys and changes them (choose one, press its new key or
+pad button, Keep), and Reset the high scores..., which asks first,
 then sets both best scores to 0.</p>
 [end]
 [browser]
@@ -201,6 +202,8 @@ A game in progress is not scored.</td></tr>
 <tr><td>M</td><td>Mute</td><td>Turns the sound off and on again.</td></tr>
 <tr><td></td><td>Volume</td><td>How loud, 0 to 100. The volume and the mute are kept by the
 browser for this site.</td></tr>
+<tr><td></td><td>Keys...</td><td>Lists the keys and changes them: choose one, press its new key
+or pad button, Keep. Kept by the browser for this site.</td></tr>
 <tr><td></td><td>Export high scores...</td><td>Saves your bests as <code>Kestrune.reg</code>, the
 desktop program's own file.</td></tr>
 <tr><td></td><td>Import high scores...</td><td>Reads such a file: its bests raise yours, and a
