@@ -74,7 +74,8 @@ TEST(UserFolders, TheSettingsFileLiesInItsOwnFolderUnderTheRoamingData) {
 
 TEST(UserFolders, TheSettingsReaderWriterMakesItsFileThere) {
     TempFolder temp;
-    const fs::path file = winplatform::settingsPathIn(temp.path());
+    // A user's folder often has a name beyond ASCII.
+    const fs::path file = winplatform::settingsPathIn(temp.path() / L"J\u00F6rg \u65E5");
     std::vector<std::string> told;
     frontend::SettingsFile settings(file, [&](const std::string& line) { told.push_back(line); });
     EXPECT_TRUE(fs::is_regular_file(file));
