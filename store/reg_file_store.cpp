@@ -9,15 +9,10 @@
 #include "store/reg_file.h"
 #include "store/reg_text.h"
 #include "store/score_transfer.h"
+#include "store/store_errors.h"
 #include "store/text_encoding.h"
 
 namespace store {
-
-namespace {
-
-std::string quotedName(const char* text, const std::string& name) { return std::string(text) + " for '" + name + "'"; }
-
-}  // namespace
 
 std::filesystem::path userStorePath(const char* xdgConfigHome, const char* home) {
     std::filesystem::path config;
@@ -53,12 +48,12 @@ int RegFileStore::ReadInteger(const std::string& section, const std::string& nam
         std::string bytes;
         switch (readFile(file_, bytes)) {
             case ReadStatus::CannotOpen: return def;  // no key: nothing stored
-            case ReadStatus::CannotRead: errors_.report(quotedName("Failed to get data", name)); return def;
+            case ReadStatus::CannotRead: errors_.report(errors::failedToGetData(name)); return def;
             case ReadStatus::Read: break;
         }
         return regtext::readInteger(decodeText(std::move(bytes)).text, section, name, def, errors_);
     } catch (const std::exception&) {
-        errors_.report(quotedName("Failed to get data", name));
+        errors_.report(errors::failedToGetData(name));
         return def;
     }
 }
@@ -83,14 +78,14 @@ bool RegFileStore::rewrite(const std::string& section, const std::string& name, 
         auto opened = LockedFile::open(file_);
         if (const auto* failure = std::get_if<LockedFile::Failure>(&opened)) {
             // A lock held past the wait leaves the key there but its data unset.
-            errors_.report(*failure == LockedFile::Failure::Busy ? quotedName("Failed to set data", name)
-                                                                 : "Failed to create key " + section);
+            errors_.report(*failure == LockedFile::Failure::Busy ? errors::failedToSetData(name)
+                                                                 : errors::failedToCreateKey(section));
             return false;
         }
         auto& locked = std::get<LockedFile>(opened);
         const auto bytes = locked.read();
         if (!bytes) {
-            errors_.report(quotedName("Failed to set data", name));
+            errors_.report(errors::failedToSetData(name));
             return false;
         }
         auto decoded = decodeText(*bytes);
@@ -98,10 +93,10 @@ bool RegFileStore::rewrite(const std::string& section, const std::string& name, 
         if (!changed) return true;
         decoded.text = std::move(*changed);
         if (locked.replace(encodeText(decoded))) return true;
-        errors_.report(quotedName("Failed to set data", name));
+        errors_.report(errors::failedToSetData(name));
         return false;
     } catch (const std::exception&) {
-        errors_.report(quotedName("Failed to set data", name));
+        errors_.report(errors::failedToSetData(name));
         return false;
     }
 }

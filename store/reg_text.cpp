@@ -4,6 +4,7 @@
 #include "store/reading_rule.h"
 #include "store/reg_file.h"
 #include "store/score_store.h"
+#include "store/store_errors.h"
 
 namespace store::regtext {
 
@@ -19,17 +20,24 @@ std::string keyPathFor(const std::string& section) {
 
 int readInteger(std::string_view text, const std::string& section, const std::string& name, int def,
                 platform::ErrorSink& errors) {
-    const auto value = regfile::findValue(text, keyPathFor(section), name);
+    return readValue(regfile::findValue(text, keyPathFor(section), name), name, def, errors);
+}
+
+std::optional<int> storedNumber(std::string_view text, const std::string& section, const std::string& name) {
+    return numberOf(regfile::findValue(text, keyPathFor(section), name));
+}
+
+int readValue(const std::optional<regfile::Value>& value, const std::string& name, int def,
+              platform::ErrorSink& errors) {
     if (!value || value->data.empty()) return def;
     if (!isText(*value)) {
-        errors.report("Invalid data type for '" + name + "'");
+        errors.report(store::errors::invalidDataType(name));
         return def;
     }
     return textToInteger(regfile::textOf(*value)).value_or(def);
 }
 
-std::optional<int> storedNumber(std::string_view text, const std::string& section, const std::string& name) {
-    const auto value = regfile::findValue(text, keyPathFor(section), name);
+std::optional<int> numberOf(const std::optional<regfile::Value>& value) {
     if (!value || !isText(*value)) return std::nullopt;
     return textToInteger(regfile::textOf(*value));
 }

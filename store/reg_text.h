@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/error_sink.h"
+#include "store/reg_file.h"
 
 namespace store::regtext {
 
@@ -23,6 +24,11 @@ int readInteger(std::string_view text, const std::string& section, const std::st
 // The number a read takes from the value: nothing when it is absent, not
 // text or no number.
 std::optional<int> storedNumber(std::string_view text, const std::string& section, const std::string& name);
+
+// The same two rules on a value however it was fetched (the registry itself).
+int readValue(const std::optional<regfile::Value>& value, const std::string& name, int def,
+              platform::ErrorSink& errors);
+std::optional<int> numberOf(const std::optional<regfile::Value>& value);
 
 // A best offered: the number the text holds under `name` afterwards, and the
 // new text when it changed. A stored number as high or higher stays; absent,
