@@ -9,7 +9,7 @@
 #include <ostream>
 #include <utility>
 
-#include "frontend/input_bindings.h"
+#include "frontend/key_list.h"
 
 namespace frontend {
 namespace {
@@ -78,40 +78,6 @@ std::string usageText() {
            "Qt's own options, such as -platform NAME or -style NAME, are passed to Qt.\n";
 }
 
-namespace {
-
-// A line per row of the table of keys: its name, as the settings file's
-// [Keys] names it, its default keys and what it does.
-std::string keyLines() {
-    constexpr std::size_t kIndent = 18, kWidth = 78;
-    std::string lines;
-    for (const Action& action : kActions) {
-        std::string line = "  " + std::string(action.name);
-        line.resize(kIndent, ' ');
-        // Word by word, wrapped under the first word as the help's other lines are.
-        const std::string words = std::string(action.keys) + ": " + std::string(action.what);
-        std::size_t at = 0;
-        bool first = true;
-        while (at < words.size()) {
-            std::size_t end = words.find(' ', at);
-            if (end == std::string::npos) end = words.size();
-            const std::string word = words.substr(at, end - at);
-            if (!first && line.size() + 1 + word.size() > kWidth) {
-                lines += line + "\n";
-                line = std::string(kIndent, ' ') + word;
-            } else {
-                line += (first ? "" : " ") + word;
-            }
-            first = false;
-            at = end + 1;
-        }
-        lines += line + "\n";
-    }
-    return lines;
-}
-
-}  // namespace
-
 std::string helpText() {
     return usageText() + R"(
 Kestrune Simulator: a two-screen handheld LCD game on the desktop. With no
@@ -123,7 +89,7 @@ Options:
       --version   show the version and exit
 
 Buttons and keys (the default keys; the settings file can change them):
-)" + keyLines() + R"(  right click     the device's menu, and Options: zoom, full screen,
+)" + keyList(Shell::Desktop, ListForm::Help) + R"(  right click     the device's menu, and Options: zoom, full screen,
                   pause, mute, volume, pause when another window is
                   active, always on top, Keys... (the keys bound now)
   drag            moves the device; dragging its right or bottom edge or

@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+#include "frontend/key_list.h"
 #include "frontend/shell_text.h"
 
 namespace manual {
@@ -89,20 +90,10 @@ on the case move as the arrow keys are pressed, and a press on them moves the bo
 [end]
 <table class="keys" cellspacing="0" cellpadding="4">
 <tr><th>Key</th><th>What it does</th></tr>
-<tr><td>Return, Space</td><td>PLAY on the first window; opens the closed case.</td></tr>
-<tr><td>A, B</td><td>GAME A, GAME B.</td></tr>
-<tr><td>T</td><td>TIME.</td></tr>
-<tr><td>R</td><td>ACL, the reset hole.</td></tr>
-<tr><td>P or Pause</td><td>Pauses a running game; pressed again, the game goes on where it stopped.
-The clock is never paused.</td></tr>
-<tr><td>M</td><td>Turns the sound off and on again.</td></tr>
-[desktop]
-<tr><td>Ctrl+Plus, Ctrl+Minus</td><td>Makes the device larger or smaller, to the next of 100, 150, 200, 250,
-300 or 400 %, as far as the screen allows (Ctrl and the mouse wheel too). Ctrl+0 returns to 100 %.</td></tr>
-<tr><td>F11</td><td>Full screen: the device as large as it fits. Esc leaves full screen.</td></tr>
-<tr><td>F12, Print</td><td>A screenshot: the device as shown, saved as a picture in your pictures folder.</td></tr>
-[end]
+[keys]
 </table>
+<p>These are the keys at first: Keys... in the menu changes them. A pause never stops the
+clock.</p>
 [desktop]
 <p>While a game is paused, PAUSED is printed on the case under the left screen, and while the
 sound is off, MUTED under the speaker. A game paused because you went to another window goes
@@ -223,7 +214,8 @@ kept.</p>
 }  // namespace
 
 QString manualHtml(frontend::Shell shell) {
-    return QString::fromStdString(frontend::forShell(everyShellsHtml().toStdString(), shell));
+    return QString::fromStdString(
+        frontend::withKeyList(frontend::forShell(everyShellsHtml().toStdString(), shell), shell, frontend::ListForm::Html));
 }
 
 QStringList pictureNames() {

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// shelltext: one shell's copy of a how-to text written for every shell.
-//   shelltext desktop|browser <in> <out>
+// shelltext: one shell's copy of a how-to text written for every shell,
+// its line "[keys]" the list of that shell's keys.
+//   shelltext desktop|browser|man <in> <out>
+// (man: the desktop's, the list as the manual page's paragraphs)
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "frontend/key_list.h"
 #include "frontend/shell_text.h"
 
 int main(int argc, char** argv) {
     const std::string shell = argc == 4 ? argv[1] : "";
-    if (shell != "desktop" && shell != "browser") {
-        std::fputs("usage: shelltext desktop|browser <in> <out>\n", stderr);
+    if (shell != "desktop" && shell != "browser" && shell != "man") {
+        std::fputs("usage: shelltext desktop|browser|man <in> <out>\n", stderr);
         return 2;
     }
     try {
@@ -20,8 +23,9 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         if (!in) throw std::runtime_error(std::string("cannot read ") + argv[2]);
-        const std::string out =
-            frontend::forShell(text.str(), shell == "desktop" ? frontend::Shell::Desktop : frontend::Shell::Browser);
+        const auto which = shell == "browser" ? frontend::Shell::Browser : frontend::Shell::Desktop;
+        const std::string out = frontend::withKeyList(frontend::forShell(text.str(), which), which,
+                                                      shell == "man" ? frontend::ListForm::Roff : frontend::ListForm::Text);
         std::ofstream file(argv[3], std::ios::binary);
         if (!(file << out).flush()) throw std::runtime_error(std::string("cannot write ") + argv[3]);
     } catch (const std::exception& e) {
