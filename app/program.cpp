@@ -166,7 +166,10 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
         pads.setBindings(bindings);
     };
     OptionsMenu optionsMenu(form1, rebinding, keysKept, QString::fromStdString(options.path().string()), kept);
-    pads.onButtonDown = [&optionsMenu](int button) { optionsMenu.padButton(button); };
+    // A button waited for by Keys... is its answer; one bound to a window's command works it.
+    pads.onButtonDown = [&optionsMenu, &form1](int button) {
+        if (!optionsMenu.padButton(button)) form1.session().commandOf({frontend::InputSource::PadButton, button});
+    };
     if (!programKeepsWindowsOnTop()) optionsMenu.alwaysOnTopUnavailable(QString::fromUtf8(kNoOnTopHere));
     menu.addOptions(optionsMenu.menu());
     form1.onContextMenu = [&menu](const QPoint& globalPos) { menu.popup(globalPos); };

@@ -41,6 +41,11 @@ void Session::input(Input input, bool down, bool repeat) {
     run([&] { down ? device_.keyDown(code) : device_.keyUp(code); });
 }
 
+void Session::commandOf(Input pressed) {
+    const Action* action = bindings_.actionOf(pressed);
+    if (action && action->command != Command::None) input(pressed, true);
+}
+
 bool Session::works(Input input) const { return bindings_.actionOf(input) != nullptr; }
 
 void Session::deviceKey(int code, bool down) {
@@ -104,6 +109,8 @@ void Session::setMuted(bool on) {
     run([&] { device_.setMuted(on); });
 }
 
+// Not run as a handler: the volume changes no item and no timer, and the
+// channels take it at once, so it needs no turn on the device's clock.
 void Session::setVolume(int percent) { device_.setVolume(percent); }
 
 void Session::resetBests() {

@@ -75,6 +75,9 @@ public:
     // Whether an input works the device or a command, so the shell keeps it
     // from the platform's own use.
     bool works(Input input) const;
+    // Only the command an input works, if any: for pads whose buttons
+    // reach the device's keys by another way (the desktop's merged pads).
+    void commandOf(Input pressed);
     // A device key from no binding (the pad's stick).
     void deviceKey(int code, bool down);
 

@@ -270,6 +270,26 @@ TEST(OptionsMenu, KeysRebindsAnActionAndRefusesAConflictByName) {
     EXPECT_EQ(o.kept("Pad", "Reset"), "none");
 }
 
+// The desktop's pads reach the device's keys merged, by their own way; a
+// button kept for a window's command works it through the session.
+TEST(OptionsMenu, APadButtonKeptForAWindowsCommandWorksIt) {
+    Options o;
+    std::vector<frontend::Command> ran;
+    o.form->onCommand = [&ran](frontend::Command command) { ran.push_back(command); };
+    app::KeysWindow& keys = o.keysWindow();
+    auto* table = keys.findChild<QTableWidget*>("Bindings");
+    table->selectRow(o.rowOf(table, "Screenshot"));
+    keys.findChild<QPushButton*>("Change")->click();
+    ASSERT_TRUE(o.options.padButton(*drivers::padButton("back")));
+    keys.findChild<QPushButton*>("Keep")->click();
+    EXPECT_EQ(o.kept("Pad", "Screenshot"), "back");
+    const std::string opened = o.form->deviceWindow().screen().dump();
+    o.form->session().commandOf({frontend::InputSource::PadButton, *drivers::padButton("back")});
+    o.form->session().commandOf({frontend::InputSource::PadButton, *drivers::padButton("a")});
+    EXPECT_EQ(ran, std::vector<frontend::Command>{frontend::Command::Screenshot});
+    EXPECT_EQ(o.form->deviceWindow().screen().dump(), opened) << "a device key's button works nothing here";
+}
+
 TEST(OptionsMenu, ResetTheHighScoresAsksFirstAndOnlyYesResetsThem) {
     Options o;
     o.store.values["hiscorea"] = 120;

@@ -17,7 +17,7 @@ std::string readSide(const char* name) {
 TEST(SideFiles, ReadmeTellsHowToPlayAndWhereTheScoresAreKept) {
     const std::string readme = readSide("readme.txt");
     for (const char* needed : {"GAME A", "GAME B", "TIME", "ACL", "Left arrow", "Right arrow", "F1", "F2", "F3", "F4",
-                               "Esc", "300", "Quillmere/Kestrune.reg", "XDG_CONFIG_HOME", "P or Pause", "game pad",
+                               "Esc", "300", "Quillmere/Kestrune.reg", "XDG_CONFIG_HOME", "P, Pause", "game pad",
                                "Quillmere/Kestrune.conf"}) {
         EXPECT_NE(readme.find(needed), std::string::npos) << needed;
     }

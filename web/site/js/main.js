@@ -178,6 +178,7 @@ async function play() {
   session.setVolume(volume());
   session.setMuted(muted());
   session.useKeys(keys);
+  describeKeys();
   volumeInput.min = own.Volume.min;
   volumeInput.max = own.Volume.max;
   volumeInput.value = volume();
@@ -284,10 +285,17 @@ const menu = new Menu(commands, menuShown);
 const keysDialog = new KeysDialog(() => keys, (button) => core.Keys.buttonName(button), () => {
   keepSetting(core.Keys.storageKey(), keys.text());
   session?.useKeys(keys);
+  describeKeys();
 }, (up) => run((s, now) => s.menuUp(now, up)));
 // The menu's own keys (the core's table, written into the menu's items):
 // they work over the menu and the splash too, where no device takes keys.
 const menuKeyCommand = (name) => name && document.querySelector(`#menu [data-keys="${name}"]`)?.dataset.command;
+
+// The device's keys as bound now, for whoever cannot see the case.
+function describeKeys() {
+  const bound = keys.rows().filter((row) => row.keys).map((row) => `${row.keys}: ${row.what}`);
+  canvas.setAttribute('aria-label', `The device. ${bound.join('; ')}. Right-click, a long press, Shift+F10 or the menu key opens the menu.`);
+}
 
 // PLAY's keys on the splash: the player's once the core is here, till then the defaults.
 const isPlayKey = (name) => !!name && (keys ? keys.actionOfKey(name) === 'Play'
