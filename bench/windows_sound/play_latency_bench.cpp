@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Play request to first sound, for both of Windows' candidate interfaces,
 // in the same run: the multimedia control interface (a play as the channels
-// make it: position and length asked, a seek only at the end, the play sent
-// without waiting) and XAudio2 (one source voice per sound, its buffer
-// submitted and the voice started). Each play starts from silence after a
+// would make it: position and length asked, a seek only at the end, the play
+// sent without waiting) and the program's XAudio2 backend. Each play starts from silence after a
 // random pause, at a random moment of the audio system's cycle.
 //
 // Three figures each: the play call itself; until the interface reports its
@@ -16,7 +15,7 @@
 // (in a folder holding SOUND\)
 #include <windows.h>
 #include <mmsystem.h>
-#include <xaudio2.h>
+#include <objbase.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/sound/wave_file.h"
+#include "windows/sound/xaudio2_backend.h"
 
 namespace {
 
@@ -150,61 +149,26 @@ private:
     MCIDEVICEID id_ = 0;
 };
 
+// The program's own backend.
 class XAudio2 final : public Candidate {
 public:
-    XAudio2() : wave_(windows::readWaveFile(kSound)) {
-        if (wave_.mciError != 0) fail("wave file");
-        HMODULE dll = LoadLibraryW(L"xaudio2_9.dll");
-        if (!dll) dll = LoadLibraryW(L"xaudio2_8.dll");
-        using Create = HRESULT(WINAPI*)(IXAudio2**, UINT32, XAUDIO2_PROCESSOR);
-        auto create = dll ? reinterpret_cast<Create>(reinterpret_cast<void*>(GetProcAddress(dll, "XAudio2Create"))) : nullptr;
-        if (!create || FAILED(create(&engine_, 0, XAUDIO2_DEFAULT_PROCESSOR))) fail("XAudio2Create");
-        if (FAILED(engine_->CreateMasteringVoice(&master_))) fail("mastering voice");
-        if (FAILED(engine_->CreateSourceVoice(&voice_, wave_.waveFormat()))) fail("source voice");
+    XAudio2() {
+        if (auto error = backend_.open(0, "./SOUND/BEEP2.WAV")) {
+            std::fprintf(stderr, "XAudio2: %s\n", error->c_str());
+            std::exit(1);
+        }
     }
-    ~XAudio2() override {
-        voice_->DestroyVoice();
-        master_->DestroyVoice();
-        engine_->Release();
-    }
+    // A stop would leave the sound to go on at the next play: it ends instead.
     void silence() override {
-        voice_->Stop(0);
-        voice_->FlushSourceBuffers();
-        // The flush is done once the voice has no buffer left.
-        XAUDIO2_VOICE_STATE state;
-        do {
-            Sleep(1);
-            voice_->GetState(&state);
-        } while (state.BuffersQueued > 0);
-        before_ = state.SamplesPlayed;
+        while (backend_.playing(0)) Sleep(1);
+        before_ = backend_.framesPlayed(0);
     }
-    void play() override {
-        XAUDIO2_VOICE_STATE state;
-        voice_->GetState(&state, XAUDIO2_VOICE_NOSAMPLESPLAYED);
-        if (state.BuffersQueued > 0) return;
-        XAUDIO2_BUFFER buffer{};
-        buffer.Flags = XAUDIO2_END_OF_STREAM;
-        buffer.AudioBytes = static_cast<UINT32>(wave_.samples.size());
-        buffer.pAudioData = wave_.samples.data();
-        voice_->SubmitSourceBuffer(&buffer);
-        voice_->Start(0);
-    }
-    bool started() override {
-        XAUDIO2_VOICE_STATE state;
-        voice_->GetState(&state);
-        return state.SamplesPlayed != before_;
-    }
+    void play() override { backend_.play(0); }
+    bool started() override { return backend_.framesPlayed(0) != before_; }
 
 private:
-    static void fail(const char* what) {
-        std::fprintf(stderr, "XAudio2: %s failed\n", what);
-        std::exit(1);
-    }
-    windows::WaveFile wave_;
-    IXAudio2* engine_ = nullptr;
-    IXAudio2MasteringVoice* master_ = nullptr;
-    IXAudio2SourceVoice* voice_ = nullptr;
-    UINT64 before_ = 0;
+    windows::XAudio2Backend backend_;
+    unsigned long long before_ = 0;
 };
 
 void measure(Candidate& candidate, Figures& figures, RawOutput& raw, std::mt19937& random) {
@@ -236,7 +200,7 @@ int main(int argc, char** argv) {
     const std::string which = argc > 1 ? argv[1] : "";
     const int plays = argc > 2 ? std::atoi(argv[2]) : 100;
     RawOutput raw(argc > 3 ? argv[3] : nullptr);
-    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // as the program does
     timeBeginPeriod(1);
     std::mt19937 random(7);
     std::unique_ptr<Candidate> candidate;
