@@ -12,8 +12,8 @@ namespace {
 class RiffReader {
 public:
     explicit RiffReader(const std::wstring& path) {
-        std::wstring name = path;
-        file_ = mmioOpenW(name.data(), nullptr, MMIO_READ | MMIO_DENYWRITE);
+        std::wstring name = path;  // mmioOpenW takes a writable name
+        file_ = mmioOpenW(name.data(), nullptr, MMIO_READ);
     }
     ~RiffReader() {
         if (file_) mmioClose(file_, 0);
@@ -45,8 +45,8 @@ private:
     MMCKINFO wave_{};
 };
 
-// Past a minute of the richest sound a WAV may hold, a file is not one of
-// the game's short sounds, whatever its header says.
+// The Linux backend's bound too: a larger sound is none of the game's short
+// ones, whatever its header says, and no memory is taken for it.
 constexpr DWORD kMaxSoundBytes = 24u << 20;
 
 // A format the audio system can read without going past it: the extra bytes
