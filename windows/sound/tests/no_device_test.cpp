@@ -37,7 +37,7 @@ protected:
     windows::XAudio2Backend backend;
 };
 
-TEST_F(NoDevice, EveryOpenSaysSoOnceAndThePlaysThatFollowAreSilent) {
+TEST_F(NoDevice, EveryOpenGivesTheOneRecurringTextAndThePlaysThatFollowAreSilent) {
     for (const std::string name : sound::kSoundFiles)
         sound(name.substr(name.rfind('\\') + 1).c_str(), wavBytes(level(441, 3000)));
     sound::Channels channels(backend, errors);
