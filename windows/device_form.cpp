@@ -7,7 +7,6 @@
 #include "frontend/draw_list.h"
 #include "frontend/picture_scales.h"
 #include "windows/virtual_keys.h"
-#include "windows/wide_text.h"
 
 namespace windows {
 
@@ -36,17 +35,12 @@ DeviceForm::DeviceForm(HINSTANCE instance, EmbeddedPictures& pictures, game::Col
       alarm_(alarm),
       session_(collaborators, *this, frontend::InputBindings(windowTranslators())) {
     WNDCLASSW type{};
-    type.lpfnWndProc = proc;
     type.hInstance = instance;
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     type.lpszClassName = kClass;
-    RegisterClassW(&type);
-    window_ = CreateWindowExW(WS_EX_APPWINDOW, kClass, wide(device::kFormCaption).c_str(), WS_POPUP, 0, 0,
-                              lcd::kOpenedWidth, lcd::kHeight, nullptr, nullptr, instance, this);
+    FormWindow::create(type, WS_EX_APPWINDOW, device::kFormCaption, WS_POPUP, nullptr, lcd::kOpenedWidth, lcd::kHeight);
 }
-
-DeviceForm::~DeviceForm() { DestroyWindow(window_); }
 
 void DeviceForm::create() { session_.start(); }
 
@@ -60,8 +54,6 @@ void DeviceForm::play() {
     SetForegroundWindow(window_);
     SetFocus(window_);
 }
-
-double DeviceForm::pixelRatio() const { return GetDpiForWindow(window_) / 96.0; }
 
 frontend::ViewGeometry DeviceForm::geometry() const {
     RECT client;
@@ -98,7 +90,7 @@ void DeviceForm::moveTo(int left, int top) {
 }
 
 void DeviceForm::command(frontend::Command command) {
-    if (command == frontend::Command::Exit) PostQuitMessage(0);
+    if (onCommand) onCommand(command);
 }
 
 void DeviceForm::keepTimeInModalLoop(bool on) {
@@ -157,6 +149,11 @@ void DeviceForm::mouseUp(game::MouseButton button, WPARAM held) {
     const bool stillHeld = held & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON);
     if (!stillHeld) ReleaseCapture();
     session_.pointerUp(kMouse, modelPoint(), button, stillHeld);
+    // After the item's own release handler, as Windows opens a context menu.
+    if (button == game::MouseButton::Right && onContextMenu) {
+        const DWORD at = GetMessagePos();
+        onContextMenu({static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))});
+    }
 }
 
 void DeviceForm::key(WPARAM wParam, LPARAM lParam, bool down) {
@@ -184,17 +181,7 @@ bool DeviceForm::setCursor() {
     return true;
 }
 
-LRESULT CALLBACK DeviceForm::proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<DeviceForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-        form->window_ = window;
-    }
-    auto* form = reinterpret_cast<DeviceForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form ? form->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT DeviceForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT DeviceForm::message(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: paint(); return 0;
         case WM_ERASEBKGND: return 1;  // every pixel is painted
@@ -221,6 +208,8 @@ LRESULT DeviceForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             heldKeys_.clear();
             session_.focusLost();
             return 0;
+        case WM_ENTERMENULOOP: keepTimeInModalLoop(true); return 0;
+        case WM_EXITMENULOOP: keepTimeInModalLoop(false); return 0;
         case WM_TIMER:
             if (wParam == kModalPoll && alarm_.rang()) alarm();
             return 0;
@@ -237,7 +226,7 @@ LRESULT DeviceForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CLOSE: PostQuitMessage(0); return 0;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return byDefault(message, wParam, lParam);
 }
 
 }  // namespace windows

@@ -6,25 +6,23 @@
 // keeps no game state and decides nothing the session decides.
 #include <windows.h>
 
+#include <functional>
 #include <set>
 
 #include "frontend/session.h"
 #include "frontend/window_zoom.h"
 #include "windows/embedded_pictures.h"
+#include "windows/form_window.h"
 #include "windows/monotonic_clock.h"
 #include "windows/waitable_alarm.h"
 
 namespace windows {
 
-class DeviceForm final : public frontend::SessionShell {
+class DeviceForm final : public FormWindow, public frontend::SessionShell {
 public:
     DeviceForm(HINSTANCE instance, EmbeddedPictures& pictures, game::Collaborators collaborators,
                const MonotonicClock& clock, WaitableAlarm& alarm);
-    ~DeviceForm();
-    DeviceForm(const DeviceForm&) = delete;
-    DeviceForm& operator=(const DeviceForm&) = delete;
 
-    HWND handle() const { return window_; }
     frontend::Session& session() { return session_; }
 
     // The window made (FormCreate), still hidden.
@@ -36,6 +34,10 @@ public:
     // While a modal loop of Windows' own runs (an error box), the loop that
     // waits on the alarm does not: a window timer polls it meanwhile.
     void keepTimeInModalLoop(bool on);
+    // The right button's release: the pop-up menu, at that screen point.
+    std::function<void(POINT at)> onContextMenu;
+    // The commands that are not the window's own (the menu's), for their owner.
+    std::function<void(frontend::Command command)> onCommand;
 
     // frontend::SessionShell
     platform::Millis now() const override { return clock_.now(); }
@@ -48,10 +50,7 @@ public:
     void command(frontend::Command command) override;
 
 private:
-    static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    // Screen pixels per logical pixel on the window's monitor.
-    double pixelRatio() const;
+    LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
     frontend::ViewGeometry geometry() const;
     void paint();
     // The model point under the mouse, from the screen's cursor: the window
@@ -65,7 +64,6 @@ private:
     EmbeddedPictures& pictures_;
     const MonotonicClock& clock_;
     WaitableAlarm& alarm_;
-    HWND window_ = nullptr;
     frontend::Session session_;
     frontend::WindowZoom zoom_;
     int left_ = 0;  // the window's place, in screen pixels
