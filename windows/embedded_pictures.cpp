@@ -39,6 +39,8 @@ const Picture* EmbeddedPictures::picture(std::size_t scaleIndex, int picture) {
 
 const Picture* EmbeddedPictures::splash(std::size_t scaleIndex) { return decoded(splashResource(scaleIndex)); }
 
+const Picture* EmbeddedPictures::about(std::size_t scaleIndex) { return decoded(aboutResource(scaleIndex)); }
+
 const Picture* EmbeddedPictures::decoded(int resource) {
     auto found = decoded_.find(resource);
     if (found == decoded_.end()) found = decoded_.emplace(resource, decode(resource)).first;

@@ -28,6 +28,7 @@ public:
     // A drawn picture (frontend/draw_list.h) at a scale of frontend::kPictureScales; none if missing.
     const Picture* picture(std::size_t scaleIndex, int picture);
     const Picture* splash(std::size_t scaleIndex);
+    const Picture* about(std::size_t scaleIndex);
     // Each resource that could not be decoded, once.
     const std::vector<std::string>& errors() const { return errors_; }
 

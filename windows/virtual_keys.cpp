@@ -49,7 +49,9 @@ int keyCode(unsigned long long wParam, long long lParam, bool ctrl) {
 }
 
 frontend::InputBindings::Translators windowTranslators() {
-    return {.key = virtualKey, .commands = {frontend::Command::Exit}};
+    using frontend::Command;
+    return {.key = virtualKey,
+            .commands = {Command::About, Command::Readme, Command::Whatsnew, Command::Manual, Command::Exit}};
 }
 
 }  // namespace windows

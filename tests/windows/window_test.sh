@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Kestrune.exe under Wine on Xvfb (Wine's windows are X11 windows): the
 # splash, PLAY by Return, the case opened by a click and pixel-equal at 100 %
-# to the Linux window's picture of it, and a game by keys changing the screen.
+# to the Linux window's picture of it, a game by keys changing the screen, the
+# menu by a right-click and its About, About by F1, and Exit by Esc in a game.
 # Usage: window_test.sh <folder of Kestrune.exe> <the native build's web-reference folder>
 # WINEPREFIX names a prefix made already (scripts/windows.sh makes one).
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -42,4 +43,33 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 same && e2e_fail "Game A by its key changed nothing"
+
+# The menu by a right-click on the case: a window of its own (a nameless
+# one, as Windows' menus are) at the pointer, About its first item.
+menu_x=$((x + 30)) menu_y=$((y + 30))
+e2e_click "$menu_x" "$menu_y" 3
+menu_shown() {
+  local id
+  id=$(xwininfo -root -children | awk -v at="+$menu_x+$menu_y" '/has no name/ && $NF == at {print $1}')
+  [ -n "$id" ] && xwininfo -id "$id" | grep -q IsViewable && echo yes
+}
+e2e_wait_output yes menu_shown || e2e_fail "no menu at the right-click"
+e2e_screenshot "$E2E_TMP/menu.png"
+e2e_click $((menu_x + 20)) $((menu_y + 10))
+about=$(e2e_wait_window '^About the author\.\.\.$')
+# Closed by Esc, then brought back by F1 on the device window, which has
+# the keyboard again. (Without a window manager Wine keeps its own idea of
+# the active window: the keys go there, whatever X11's focus.)
+e2e_key Escape
+e2e_wait_gone '^About the author\.\.\.$' || e2e_fail "Esc left the author window open"
+e2e_key F1
+e2e_wait_window '^About the author\.\.\.$' >/dev/null
+e2e_screenshot "$E2E_TMP/about.png"
+e2e_key Escape
+e2e_wait_gone '^About the author\.\.\.$' || e2e_fail "Esc left the author window open"
+
+# Esc on the device window ends the program at once, in a game too.
+e2e_key Escape
+e2e_wait_exit 10 || e2e_fail "Esc did not end the program"
+[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "the program ended with status $E2E_EXIT_STATUS"
 echo "PASS"

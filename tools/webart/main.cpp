@@ -265,6 +265,7 @@ void writeWindowsPictures(const view::PictureSet& pictures, const fs::path& dir)
             embed(windows::pictureResource(s, static_cast<int>(lcd::kItemCount) + mark),
                   markPicture(pictures, scale, mark % 2 == 1, mark >= 2), false, scale);
         embed(windows::splashResource(s), view::splashPicture(pictures, scale).toImage(), true, scale);
+        embed(windows::aboutResource(s), view::authorPhoto(pictures, scale, scale).toImage(), true, scale);
     }
     writeText(dir / "pictures.rc", script);
 }
