@@ -6,6 +6,8 @@
 #include "device/device_window.h"
 #include "frontend/draw_list.h"
 #include "frontend/picture_scales.h"
+#include "frontend/window_place.h"
+#include "windows/monitors.h"
 #include "windows/virtual_keys.h"
 
 namespace windows {
@@ -61,7 +63,13 @@ frontend::ViewGeometry DeviceForm::geometry() const {
     const double ratio = pixelRatio();
     const frontend::Size window{static_cast<int>(std::lround(client.right / ratio)),
                                 static_cast<int>(std::lround(client.bottom / ratio))};
-    return zoom_.view(false, session_.device().clientWidth(), window, ratio);
+    return zoom_.view(fullScreen_, session_.device().clientWidth(), window, ratio);
+}
+
+frontend::Size DeviceForm::room() const {
+    const lcd::Rect work = monitorOf(window_).work;
+    const double ratio = pixelRatio();
+    return {static_cast<int>(work.width / ratio), static_cast<int>(work.height / ratio)};
 }
 
 void DeviceForm::areaChanged(const lcd::Rect& area, std::string_view) {
@@ -71,6 +79,8 @@ void DeviceForm::areaChanged(const lcd::Rect& area, std::string_view) {
 }
 
 void DeviceForm::setClientWidth(int width) {
+    // In full screen the device's scale and place follow from the monitor's size.
+    if (fullScreen_) return (void)InvalidateRect(window_, nullptr, FALSE);
     const frontend::Size size = zoom_.windowSize(width);
     const double ratio = pixelRatio();
     SetWindowPos(window_, nullptr, 0, 0, static_cast<int>(std::lround(size.width * ratio)),
@@ -83,6 +93,8 @@ int DeviceForm::left() const { return zoom_.toModel(static_cast<int>(std::lround
 int DeviceForm::top() const { return zoom_.toModel(static_cast<int>(std::lround(top_ / pixelRatio()))); }
 
 void DeviceForm::moveTo(int left, int top) {
+    // A full-screen window stays put; the device's own moves wait for its return.
+    if (fullScreen_) return;
     const double ratio = pixelRatio();
     left_ = static_cast<int>(std::lround(zoom_.toScreen(left) * ratio));
     top_ = static_cast<int>(std::lround(zoom_.toScreen(top) * ratio));
@@ -90,7 +102,72 @@ void DeviceForm::moveTo(int left, int top) {
 }
 
 void DeviceForm::command(frontend::Command command) {
-    if (onCommand) onCommand(command);
+    using frontend::Command;
+    switch (command) {
+        case Command::FullScreen: return setFullScreen(!fullScreen_);
+        case Command::ZoomIn: return stepZoom(+1);
+        case Command::ZoomOut: return stepZoom(-1);
+        case Command::ZoomReset: return setZoom(frontend::kNoZoom);
+        case Command::Exit:
+            // In full screen, Esc leaves it first, as in every full-screen program.
+            if (fullScreen_) return setFullScreen(false);
+            [[fallthrough]];
+        default:
+            if (onCommand) onCommand(command);
+    }
+}
+
+void DeviceForm::setZoom(int percent) {
+    // The device keeps its centre: the window grows or shrinks around it.
+    RECT was;
+    GetWindowRect(window_, &was);
+    const POINT centre{was.left + (was.right - was.left) / 2, was.top + (was.bottom - was.top) / 2};
+    if (!zoom_.set(frontend::WindowZoom::fitting(percent, room()))) return;
+    if (!fullScreen_) {
+        setClientWidth(session_.device().clientWidth());
+        RECT now;
+        GetWindowRect(window_, &now);
+        placeWhole(centre.x - (now.right - now.left) / 2, centre.y - (now.bottom - now.top) / 2);
+    }
+    if (onZoomChanged) onZoomChanged(zoom_.percent());
+}
+
+void DeviceForm::stepZoom(int direction) {
+    if (!fullScreen_) setZoom(zoom_.step(direction, room()));
+}
+
+void DeviceForm::placeWhole(int left, int top) {
+    // The opened device's size: opening the case never takes the window off its monitor,
+    // the one it covers most.
+    const frontend::Size opened = zoom_.windowSize(lcd::kOpenedWidth);
+    const double ratio = pixelRatio();
+    const lcd::Rect window{left, top, static_cast<int>(std::lround(opened.width * ratio)),
+                           static_cast<int>(std::lround(opened.height * ratio))};
+    const lcd::Rect placed = frontend::wholeOnScreen(window, workAreas());
+    left_ = placed.left;
+    top_ = placed.top;
+    SetWindowPos(window_, nullptr, left_, top_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DeviceForm::setFullScreen(bool on) {
+    if (on == fullScreen_ || !IsWindowVisible(window_)) return;
+    fullScreen_ = on;
+    if (on) {
+        const lcd::Rect whole = monitorOf(window_).whole;
+        SetWindowPos(window_, HWND_TOP, whole.left, whole.top, whole.width, whole.height, SWP_NOACTIVATE);
+    } else {
+        setClientWidth(session_.device().clientWidth());
+        SetWindowPos(window_, nullptr, left_, top_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void DeviceForm::wheel(WPARAM wParam) {
+    if (!(GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL)) return;
+    // A notch is WHEEL_DELTA; fine-grained wheels and touchpads add up to one.
+    wheelTurn_ += GET_WHEEL_DELTA_WPARAM(wParam);
+    for (; wheelTurn_ >= WHEEL_DELTA; wheelTurn_ -= WHEEL_DELTA) stepZoom(+1);
+    for (; wheelTurn_ <= -WHEEL_DELTA; wheelTurn_ += WHEEL_DELTA) stepZoom(-1);
 }
 
 void DeviceForm::keepTimeInModalLoop(bool on) {
@@ -213,7 +290,10 @@ LRESULT DeviceForm::message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == kModalPoll && alarm_.rang()) alarm();
             return 0;
+        case WM_MOUSEWHEEL: wheel(wParam); return 0;
         case WM_MOVE: {
+            // Full screen's place is the monitor's: the window returns to its own.
+            if (fullScreen_) return 0;
             RECT placed;
             GetWindowRect(window_, &placed);
             left_ = placed.left;
@@ -223,6 +303,11 @@ LRESULT DeviceForm::message(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DPICHANGED:
             // Moved to a monitor of another scale: the same zoom, in that monitor's pixels and pictures.
             setClientWidth(session_.device().clientWidth());
+            if (fullScreen_) {
+                const lcd::Rect whole = monitorOf(window_).whole;
+                SetWindowPos(window_, nullptr, whole.left, whole.top, whole.width, whole.height,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+            }
             return 0;
         case WM_CLOSE: PostQuitMessage(0); return 0;
     }

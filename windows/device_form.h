@@ -39,6 +39,19 @@ public:
     // The commands that are not the window's own (the menu's), for their owner.
     std::function<void(frontend::Command command)> onCommand;
 
+    // The zoom in percent: any whole percent from 100 to what the monitor
+    // holds; a larger one is the largest step that fits.
+    void setZoom(int percent);
+    int zoom() const { return zoom_.percent(); }
+    // One step of frontend::kZoomSteps larger (+1) or smaller (-1), as
+    // Ctrl+Plus and Ctrl+Minus; none in full screen.
+    void stepZoom(int direction);
+    // Told of each zoom the user chose.
+    std::function<void(int percent)> onZoomChanged;
+    // Full screen: the device as large as fits the monitor, centred on the window colour.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
+
     // frontend::SessionShell
     platform::Millis now() const override { return clock_.now(); }
     void wakeAt(std::optional<platform::Millis> deadline) override { alarm_.arm(deadline); }
@@ -52,6 +65,12 @@ public:
 private:
     LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
     frontend::ViewGeometry geometry() const;
+    // The room the window's monitor gives a window, in logical pixels.
+    frontend::Size room() const;
+    // The window at `left`, `top` (screen pixels), moved the least that
+    // keeps the opened device wholly on its monitor's work area.
+    void placeWhole(int left, int top);
+    void wheel(WPARAM wParam);
     void paint();
     // The model point under the mouse, from the screen's cursor: the window
     // may have moved under it since (the device's own drag).
@@ -66,7 +85,9 @@ private:
     WaitableAlarm& alarm_;
     frontend::Session session_;
     frontend::WindowZoom zoom_;
-    int left_ = 0;  // the window's place, in screen pixels
+    bool fullScreen_ = false;
+    int wheelTurn_ = 0;  // a wheel's turn not yet a whole notch
+    int left_ = 0;  // the window's place out of full screen, in screen pixels
     int top_ = 0;
     std::set<int> heldKeys_;  // the codes their presses went by
 };

@@ -53,6 +53,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windows::DeviceMenu menu(about, open);
     form1.onContextMenu = [&menu, &form1](POINT at) { menu.popup(form1.handle(), at); };
     form1.onCommand = [&menu](frontend::Command command) { menu.run(command); };
+    form1.onZoomChanged = [&about](int percent) { about.setZoom(percent); };
     errors.owner = [&] { return IsWindowVisible(form1.handle()) ? form1.handle() : splash.handle(); };
     errors.modal = [&form1](bool up) { form1.keepTimeInModalLoop(up); };
     splash.show();

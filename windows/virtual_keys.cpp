@@ -51,7 +51,8 @@ int keyCode(unsigned long long wParam, long long lParam, bool ctrl) {
 frontend::InputBindings::Translators windowTranslators() {
     using frontend::Command;
     return {.key = virtualKey,
-            .commands = {Command::About, Command::Readme, Command::Whatsnew, Command::Manual, Command::Exit}};
+            .commands = {Command::FullScreen, Command::ZoomIn, Command::ZoomOut, Command::ZoomReset, Command::About,
+                         Command::Readme, Command::Whatsnew, Command::Manual, Command::Exit}};
 }
 
 }  // namespace windows

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Kestrune.exe under Wine on Xvfb (Wine's windows are X11 windows): the
 # splash, PLAY by Return, the case opened by a click and pixel-equal at 100 %
-# to the Linux window's picture of it, a game by keys changing the screen, the
-# menu by a right-click and its About, About by F1, and Exit by Esc in a game.
+# to the Linux window's picture of it, a game by keys changing the screen,
+# full screen by F11 and left by Esc, the zoom's keys, the menu by a
+# right-click and its About, About by F1, and Exit by Esc in a game.
 # Usage: window_test.sh <folder of Kestrune.exe> <the native build's web-reference folder>
 # WINEPREFIX names a prefix made already (scripts/windows.sh makes one).
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -43,6 +44,24 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 same && e2e_fail "Game A by its key changed nothing"
+
+# F11: the whole screen, the device as large as fits, centred between
+# margins of the window colour; Esc leaves it for the window as it was.
+opened_geometry=$(e2e_geometry "$device")
+e2e_key F11
+e2e_wait_geometry "$device" "0 0 1280 800" || e2e_fail "F11 did not fill the screen: $(e2e_geometry "$device")"
+margin=$(e2e_pixel "$2/margin.png" 0 0)
+fills() { e2e_screenshot "$E2E_TMP/full.png" && [ "$(e2e_pixel "$E2E_TMP/full.png" 640 10)" = "$margin" ] &&
+  ! [ "$(e2e_pixel "$E2E_TMP/full.png" 640 400)" = "$margin" ] && echo yes; }
+e2e_wait_output yes fills || e2e_fail "full screen does not show the device between margins"
+e2e_key Escape
+e2e_wait_geometry "$device" "$opened_geometry" || e2e_fail "Esc did not leave full screen: $(e2e_geometry "$device")"
+# The zoom's keys: the next step that fits (150 % of 766 x 416), around the
+# window's centre, and back to 100 %.
+e2e_key ctrl+equal
+e2e_wait_size "$device" 1149x624 || e2e_fail "Ctrl+= did not zoom: $(e2e_window_size "$device")"
+e2e_key ctrl+0
+e2e_wait_geometry "$device" "$opened_geometry" || e2e_fail "Ctrl+0 did not return: $(e2e_geometry "$device")"
 
 # The menu by a right-click on the case: a window of its own (a nameless
 # one, as Windows' menus are) at the pointer, About its first item.
