@@ -102,19 +102,7 @@ void DeviceForm::moveTo(int left, int top) {
 }
 
 void DeviceForm::command(frontend::Command command) {
-    using frontend::Command;
-    switch (command) {
-        case Command::FullScreen: return setFullScreen(!fullScreen_);
-        case Command::ZoomIn: return stepZoom(+1);
-        case Command::ZoomOut: return stepZoom(-1);
-        case Command::ZoomReset: return setZoom(frontend::kNoZoom);
-        case Command::Exit:
-            // In full screen, Esc leaves it first, as in every full-screen program.
-            if (fullScreen_) return setFullScreen(false);
-            [[fallthrough]];
-        default:
-            if (onCommand) onCommand(command);
-    }
+    if (!frontend::runViewCommand(command, *this) && onCommand) onCommand(command);
 }
 
 void DeviceForm::setZoom(int percent) {
@@ -164,10 +152,7 @@ void DeviceForm::setFullScreen(bool on) {
 
 void DeviceForm::wheel(WPARAM wParam) {
     if (!(GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL)) return;
-    // A notch is WHEEL_DELTA; fine-grained wheels and touchpads add up to one.
-    wheelTurn_ += GET_WHEEL_DELTA_WPARAM(wParam);
-    for (; wheelTurn_ >= WHEEL_DELTA; wheelTurn_ -= WHEEL_DELTA) stepZoom(+1);
-    for (; wheelTurn_ <= -WHEEL_DELTA; wheelTurn_ += WHEEL_DELTA) stepZoom(-1);
+    wheelTurn_.turn(GET_WHEEL_DELTA_WPARAM(wParam), *this);
 }
 
 void DeviceForm::keepTimeInModalLoop(bool on) {

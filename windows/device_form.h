@@ -10,6 +10,7 @@
 #include <set>
 
 #include "frontend/session.h"
+#include "frontend/view_commands.h"
 #include "frontend/window_zoom.h"
 #include "windows/embedded_pictures.h"
 #include "windows/form_window.h"
@@ -18,7 +19,7 @@
 
 namespace windows {
 
-class DeviceForm final : public FormWindow, public frontend::SessionShell {
+class DeviceForm final : public FormWindow, public frontend::SessionShell, public frontend::ZoomableWindow {
 public:
     DeviceForm(HINSTANCE instance, EmbeddedPictures& pictures, game::Collaborators collaborators,
                const MonotonicClock& clock, WaitableAlarm& alarm);
@@ -41,16 +42,16 @@ public:
 
     // The zoom in percent: any whole percent from 100 to what the monitor
     // holds; a larger one is the largest step that fits.
-    void setZoom(int percent);
+    void setZoom(int percent) override;
     int zoom() const { return zoom_.percent(); }
     // One step of frontend::kZoomSteps larger (+1) or smaller (-1), as
     // Ctrl+Plus and Ctrl+Minus; none in full screen.
-    void stepZoom(int direction);
+    void stepZoom(int direction) override;
     // Told of each zoom the user chose.
     std::function<void(int percent)> onZoomChanged;
     // Full screen: the device as large as fits the monitor, centred on the window colour.
-    void setFullScreen(bool on);
-    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool on) override;
+    bool fullScreen() const override { return fullScreen_; }
 
     // frontend::SessionShell
     platform::Millis now() const override { return clock_.now(); }
@@ -86,7 +87,7 @@ private:
     frontend::Session session_;
     frontend::WindowZoom zoom_;
     bool fullScreen_ = false;
-    int wheelTurn_ = 0;  // a wheel's turn not yet a whole notch
+    frontend::WheelTurn wheelTurn_;
     int left_ = 0;  // the window's place out of full screen, in screen pixels
     int top_ = 0;
     std::set<int> heldKeys_;  // the codes their presses went by
