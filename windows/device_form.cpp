@@ -179,7 +179,7 @@ void DeviceForm::paint() {
         MemoryDc source(screen);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         for (const auto& [number, place] : frontend::drawList(session_.device().screen(), session_.marks(), g, area)) {
-            const Picture* picture = pictures_.picture(scale, number);
+            const Picture* picture = pictures_.picture(scale, number, place.width, place.height);
             if (!picture) continue;
             HGDIOBJ before = SelectObject(source.dc, picture->bitmap);
             AlphaBlend(buffer.dc, place.left, place.top, place.width, place.height, source.dc, 0, 0, picture->width,
