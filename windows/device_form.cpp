@@ -8,6 +8,7 @@
 #include "frontend/picture_scales.h"
 #include "frontend/window_place.h"
 #include "windows/monitors.h"
+#include "windows/picture_resources.h"
 #include "windows/virtual_keys.h"
 
 namespace windows {
@@ -39,7 +40,7 @@ DeviceForm::DeviceForm(HINSTANCE instance, EmbeddedPictures& pictures, game::Col
     WNDCLASSW type{};
     type.hInstance = instance;
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconResource));
     type.lpszClassName = kClass;
     FormWindow::create(type, WS_EX_APPWINDOW, device::kFormCaption, WS_POPUP, nullptr, lcd::kOpenedWidth, lcd::kHeight);
 }

@@ -6,6 +6,7 @@
 #include "frontend/picture_scales.h"
 #include "frontend/splash_layout.h"
 #include "frontend/window_texts.h"
+#include "windows/picture_resources.h"
 #include "windows/virtual_keys.h"
 #include "windows/wide_text.h"
 
@@ -34,7 +35,7 @@ SplashForm::SplashForm(HINSTANCE instance, EmbeddedPictures& pictures, const fro
     WNDCLASSW type{};
     type.hInstance = instance;
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconResource));
     type.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     type.lpszClassName = kClass;
     create(type, 0, frontend::kSplashCaption, kStyle, nullptr, 0, 0);

@@ -39,6 +39,7 @@
 #include "lcd/whole_screen.h"
 #include "manual/manual_text.h"
 #include "manual/manual_window.h"
+#include "tools/webart/icon_file.h"
 #include "tools/webart/sheet.h"
 #include "view/companion_pictures.h"
 #include "view/picture_set.h"
@@ -53,6 +54,8 @@ namespace {
 // The companion pictures are seen small: a screen of ratio 3 is the most they need.
 constexpr double kPhotoScales[] = {1.0, 2.0, 3.0};
 constexpr int kIconSizes[] = {32, 180, 192, 512};
+// The sizes Windows shows a program's icon at, on monitors of every scale.
+constexpr int kWindowsIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
 constexpr int kJpegQuality = 88;
 
 std::string scaleName(double scale) {
@@ -267,6 +270,12 @@ void writeWindowsPictures(const view::PictureSet& pictures, const fs::path& dir)
         embed(windows::splashResource(s), view::splashPicture(pictures, scale).toImage(), true, scale);
         embed(windows::aboutResource(s), view::authorPhoto(pictures, scale, scale).toImage(), true, scale);
     }
+    // The program's icon, drawn as the Linux one; the first icon is the one Explorer shows.
+    std::vector<QImage> icons;
+    for (int size : kWindowsIconSizes) icons.push_back(art::drawIcon(size));
+    const fs::path icon = fs::absolute(dir / "kestrune.ico");
+    writeText(icon, webart::iconFile(icons).toStdString());
+    script += std::to_string(windows::kIconResource) + " ICON \"" + icon.generic_string() + "\"\n";
     writeText(dir / "pictures.rc", script);
 }
 
