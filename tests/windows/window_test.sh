@@ -3,8 +3,8 @@
 # Kestrune.exe under Wine on Xvfb (Wine's windows are X11 windows): the
 # splash, PLAY by Return, the case opened by a click and pixel-equal at 100 %
 # to the Linux window's picture of it, a game by keys changing the screen,
-# full screen by F11 and left by Esc, the zoom's keys, the menu by a
-# right-click and its About, About by F1, and Exit by Esc in a game.
+# full screen by F11 and left by Esc, the zoom's keys, the readme by F2, the
+# menu by a right-click and its About, About by F1, and Exit by Esc in a game.
 # Usage: window_test.sh <folder of Kestrune.exe> <the native build's web-reference folder>
 # WINEPREFIX names a prefix made already (scripts/windows.sh makes one).
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -14,7 +14,12 @@ reference=$2/opened@1x.png
 [ -f "$reference" ] || e2e_fail "no reference picture $reference"
 export WINEDEBUG=-all
 e2e_start_xvfb
-e2e_start_program "$exe_dir" wine Kestrune.exe
+# The program's folder, with a readme and no whatsnew.
+run_dir=$E2E_TMP/run
+mkdir -p "$run_dir"
+cp "$exe_dir/Kestrune.exe" "$run_dir"
+echo "The readme." >"$run_dir/readme.txt"
+e2e_start_program "$run_dir" wine Kestrune.exe
 
 # Wine's first start in a prefix may take its time.
 splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
@@ -62,6 +67,14 @@ e2e_key ctrl+equal
 e2e_wait_size "$device" 1149x624 || e2e_fail "Ctrl+= did not zoom: $(e2e_window_size "$device")"
 e2e_key ctrl+0
 e2e_wait_geometry "$device" "$opened_geometry" || e2e_fail "Ctrl+0 did not return: $(e2e_geometry "$device")"
+
+# F2: the readme opened through the shell from the current directory (by
+# Wine's Notepad); F3, with no whatsnew there, opens nothing.
+e2e_key F3
+e2e_key F2
+notepad=$(e2e_wait_window '^readme\.txt - Notepad$')
+xdotool search --onlyvisible --name whatsnew >/dev/null && e2e_fail "F3 opened a missing whatsnew"
+xdotool windowkill "$notepad"
 
 # The menu by a right-click on the case: a window of its own (a nameless
 # one, as Windows' menus are) at the pointer, About its first item.
