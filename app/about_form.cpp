@@ -8,38 +8,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/about_layout.h"
 #include "frontend/window_texts.h"
+#include "view/view_geometry.h"
 #include "view/window_font.h"
 
 namespace app {
 namespace {
 
-constexpr int kWidth = 275;
-constexpr int kHeight = 224;
-constexpr int kTextPixels = 11;
-
-// Every value's place ends at x = 261, so right-aligned they end together.
-struct Pair {
-    const char* captionName;
-    const char* caption;
-    QRect captionPlace;
-    const char* valueName;
-    const char* value;
-    QRect valuePlace;
-};
-
-const Pair kPairs[] = {
-    {"La_Name1", frontend::kAboutLines[0].caption, {13, 104, 67, 14}, "La_Name2", frontend::kAboutLines[0].value, {152, 104, 109, 14}},
-    {"La_Place1", frontend::kAboutLines[1].caption, {13, 128, 81, 14}, "La_Place2", frontend::kAboutLines[1].value, {160, 128, 101, 14}},
-    {"La_Date1", frontend::kAboutLines[2].caption, {13, 152, 89, 14}, "La_Date2", frontend::kAboutLines[2].value, {160, 152, 101, 14}},
-    {"La_Occupation1", frontend::kAboutLines[3].caption, {13, 176, 120, 14}, "La_Occupation2", frontend::kAboutLines[3].value, {136, 176, 125, 14}},
-    {"La_Hobby1", frontend::kAboutLines[4].caption, {13, 200, 50, 14}, "La_Hobby2", frontend::kAboutLines[4].value, {168, 200, 93, 14}},
-};
-
 QLabel* text(QWidget* parent, const char* name, const char* s, bool bold, const QColor& colour) {
     auto* l = new QLabel(QString::fromUtf8(s), parent);
     l->setObjectName(name);
-    l->setFont(view::windowFont(11, bold));
+    l->setFont(view::windowFont(frontend::kAboutTextPixels, bold));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
     l->setPalette(p);
@@ -88,19 +68,21 @@ AboutForm::AboutForm(const QPixmap& photo, QWidget* parent)
     photo_ = new QLabel(this);
     photo_->setObjectName("Im_Foto");
     photo_->setPixmap(photo);
-    parts_.push_back({photo_, QRect(9, 9, 252, 84), 0});
+    parts_.push_back({photo_, view::qRect(frontend::kAboutPhoto), 0});
 
     auto* bevel = new RaisedBevel(this);
     bevel->setObjectName("Bevel_Foto");
-    parts_.push_back({bevel, QRect(9, 9, 256, 84), 0});
+    parts_.push_back({bevel, view::qRect(frontend::kAboutBevel), 0});
 
-    for (const Pair& pair : kPairs) {
-        QLabel* caption = text(this, pair.captionName, pair.caption, false, QColor(0xC0, 0xC0, 0xC0));
+    for (std::size_t i = 0; i < frontend::kAboutPlaces.size(); ++i) {
+        const frontend::AboutPlaces& places = frontend::kAboutPlaces[i];
+        const frontend::AboutLine& line = frontend::kAboutLines[i];
+        QLabel* caption = text(this, places.captionName, line.caption, false, QColor(0xC0, 0xC0, 0xC0));
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        parts_.push_back({caption, pair.captionPlace, kTextPixels});
-        QLabel* value = text(this, pair.valueName, pair.value, true, Qt::white);
+        parts_.push_back({caption, view::qRect(places.caption), frontend::kAboutTextPixels});
+        QLabel* value = text(this, places.valueName, line.value, true, Qt::white);
         value->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        parts_.push_back({value, pair.valuePlace, kTextPixels});
+        parts_.push_back({value, view::qRect(places.value), frontend::kAboutTextPixels});
     }
     layOut(1.0);
 }
@@ -122,7 +104,7 @@ void AboutForm::setZoom(int percent) {
 
 void AboutForm::layOut(double zoom) {
     const auto scaled = [zoom](int v) { return static_cast<int>(std::lround(v * zoom)); };
-    setFixedSize(scaled(kWidth), scaled(kHeight));
+    setFixedSize(scaled(frontend::kAboutWidth), scaled(frontend::kAboutHeight));
     for (const Part& part : parts_) {
         const QRect place(scaled(part.place.left()), scaled(part.place.top()), scaled(part.place.width()),
                           scaled(part.place.height()));

@@ -232,15 +232,7 @@ void Form1::mutedChanged(bool muted) {
 }
 
 void Form1::command(frontend::Command command) {
-    using frontend::Command;
-    switch (command) {
-        case Command::FullScreen: return setFullScreen(!fullScreen_);
-        case Command::ZoomIn: return stepZoom(+1);
-        case Command::ZoomOut: return stepZoom(-1);
-        case Command::ZoomReset: return setZoom(frontend::kNoZoom);
-        default:
-            if (onCommand) onCommand(command);
-    }
+    if (!frontend::runViewCommand(command, *this) && onCommand) onCommand(command);
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -391,10 +383,7 @@ void Form1::keyReleaseEvent(QKeyEvent* event) {
 
 void Form1::wheelEvent(QWheelEvent* event) {
     if (!(event->modifiers() & Qt::ControlModifier)) return event->ignore();
-    // A notch is 120; fine-grained wheels and touchpads add up to one.
-    wheelTurn_ += event->angleDelta().y();
-    for (; wheelTurn_ >= 120; wheelTurn_ -= 120) stepZoom(+1);
-    for (; wheelTurn_ <= -120; wheelTurn_ += 120) stepZoom(-1);
+    wheelTurn_.turn(event->angleDelta().y(), *this);
     event->accept();
 }
 

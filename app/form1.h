@@ -16,13 +16,14 @@
 #include "drivers/trace.h"
 #include "frontend/input_bindings.h"
 #include "frontend/session.h"
+#include "frontend/view_commands.h"
 #include "frontend/window_zoom.h"
 #include "view/picture_set.h"
 #include "view/view_geometry.h"
 
 namespace app {
 
-class Form1 final : public QWidget, public frontend::SessionShell {
+class Form1 final : public QWidget, public frontend::SessionShell, public frontend::ZoomableWindow {
 public:
     // `trace`, when there is one, outlives the window; the scheduler counts
     // from its origin, else from now.
@@ -65,11 +66,11 @@ public:
     // The zoom in percent: any whole percent from 100 to what the screen
     // holds (largestResizeZoom); a larger one (kept from a larger screen) is
     // the largest step that fits, as it has always been.
-    void setZoom(int percent);
+    void setZoom(int percent) override;
     int zoom() const { return zoom_.percent(); }
     // One step of frontend::kZoomSteps larger (+1) or smaller (-1), as
     // Ctrl+Plus and Ctrl+Minus; none in full screen.
-    void stepZoom(int direction);
+    void stepZoom(int direction) override;
     // The largest of frontend::kZoomSteps that fits the screen: the keys' and the menu's.
     int largestZoom() const;
     // The largest whole percent that fits the screen: Fit the screen's.
@@ -78,8 +79,8 @@ public:
     // border tells its last one, once the button is let go.
     std::function<void(int percent)> onZoomChanged;
     // Full screen: the device as large as fits, centred on the window colour.
-    void setFullScreen(bool on);
-    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool on) override;
+    bool fullScreen() const override { return fullScreen_; }
     // Told of each change of full screen, to remember it.
     std::function<void(bool on)> onFullScreenChanged;
     // Where the model lies on the window now.
@@ -182,7 +183,7 @@ private:
     drivers::KeyRepeatFilter keys_;
     frontend::WindowZoom zoom_;
     bool fullScreen_ = false;
-    int wheelTurn_ = 0;  // a wheel's turn not yet a whole notch
+    frontend::WheelTurn wheelTurn_;
     int left_ = device::kInitialLeft;
     int top_ = device::kInitialTop;
     Drag drag_ = Drag::None;

@@ -178,11 +178,7 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
         menu.run(command);
     };
     // In full screen, Esc leaves it first, as in every full-screen program.
-    menu.escapeFirst = [&form1] {
-        if (!form1.fullScreen()) return false;
-        form1.setFullScreen(false);
-        return true;
-    };
+    menu.escapeFirst = [&form1] { return frontend::runViewCommand(frontend::Command::Exit, form1); };
 
     return application.exec();
 }

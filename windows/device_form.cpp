@@ -6,8 +6,10 @@
 #include "device/device_window.h"
 #include "frontend/draw_list.h"
 #include "frontend/picture_scales.h"
+#include "frontend/window_place.h"
+#include "windows/monitors.h"
+#include "windows/picture_resources.h"
 #include "windows/virtual_keys.h"
-#include "windows/wide_text.h"
 
 namespace windows {
 
@@ -36,17 +38,12 @@ DeviceForm::DeviceForm(HINSTANCE instance, EmbeddedPictures& pictures, game::Col
       alarm_(alarm),
       session_(collaborators, *this, frontend::InputBindings(windowTranslators())) {
     WNDCLASSW type{};
-    type.lpfnWndProc = proc;
     type.hInstance = instance;
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconResource));
     type.lpszClassName = kClass;
-    RegisterClassW(&type);
-    window_ = CreateWindowExW(WS_EX_APPWINDOW, kClass, wide(device::kFormCaption).c_str(), WS_POPUP, 0, 0,
-                              lcd::kOpenedWidth, lcd::kHeight, nullptr, nullptr, instance, this);
+    FormWindow::create(type, WS_EX_APPWINDOW, device::kFormCaption, WS_POPUP, nullptr, lcd::kOpenedWidth, lcd::kHeight);
 }
-
-DeviceForm::~DeviceForm() { DestroyWindow(window_); }
 
 void DeviceForm::create() { session_.start(); }
 
@@ -61,15 +58,19 @@ void DeviceForm::play() {
     SetFocus(window_);
 }
 
-double DeviceForm::pixelRatio() const { return GetDpiForWindow(window_) / 96.0; }
-
 frontend::ViewGeometry DeviceForm::geometry() const {
     RECT client;
     GetClientRect(window_, &client);
     const double ratio = pixelRatio();
     const frontend::Size window{static_cast<int>(std::lround(client.right / ratio)),
                                 static_cast<int>(std::lround(client.bottom / ratio))};
-    return zoom_.view(false, session_.device().clientWidth(), window, ratio);
+    return zoom_.view(fullScreen_, session_.device().clientWidth(), window, ratio);
+}
+
+frontend::Size DeviceForm::room() const {
+    const lcd::Rect work = monitorOf(window_).work;
+    const double ratio = pixelRatio();
+    return {static_cast<int>(work.width / ratio), static_cast<int>(work.height / ratio)};
 }
 
 void DeviceForm::areaChanged(const lcd::Rect& area, std::string_view) {
@@ -79,6 +80,8 @@ void DeviceForm::areaChanged(const lcd::Rect& area, std::string_view) {
 }
 
 void DeviceForm::setClientWidth(int width) {
+    // In full screen the device's scale and place follow from the monitor's size.
+    if (fullScreen_) return (void)InvalidateRect(window_, nullptr, FALSE);
     const frontend::Size size = zoom_.windowSize(width);
     const double ratio = pixelRatio();
     SetWindowPos(window_, nullptr, 0, 0, static_cast<int>(std::lround(size.width * ratio)),
@@ -91,6 +94,8 @@ int DeviceForm::left() const { return zoom_.toModel(static_cast<int>(std::lround
 int DeviceForm::top() const { return zoom_.toModel(static_cast<int>(std::lround(top_ / pixelRatio()))); }
 
 void DeviceForm::moveTo(int left, int top) {
+    // A full-screen window stays put; the device's own moves wait for its return.
+    if (fullScreen_) return;
     const double ratio = pixelRatio();
     left_ = static_cast<int>(std::lround(zoom_.toScreen(left) * ratio));
     top_ = static_cast<int>(std::lround(zoom_.toScreen(top) * ratio));
@@ -98,7 +103,57 @@ void DeviceForm::moveTo(int left, int top) {
 }
 
 void DeviceForm::command(frontend::Command command) {
-    if (command == frontend::Command::Exit) PostQuitMessage(0);
+    if (!frontend::runViewCommand(command, *this) && onCommand) onCommand(command);
+}
+
+void DeviceForm::setZoom(int percent) {
+    // The device keeps its centre: the window grows or shrinks around it.
+    RECT was;
+    GetWindowRect(window_, &was);
+    const POINT centre{was.left + (was.right - was.left) / 2, was.top + (was.bottom - was.top) / 2};
+    if (!zoom_.set(frontend::WindowZoom::fitting(percent, room()))) return;
+    if (!fullScreen_) {
+        setClientWidth(session_.device().clientWidth());
+        RECT now;
+        GetWindowRect(window_, &now);
+        placeWhole(centre.x - (now.right - now.left) / 2, centre.y - (now.bottom - now.top) / 2);
+    }
+    if (onZoomChanged) onZoomChanged(zoom_.percent());
+}
+
+void DeviceForm::stepZoom(int direction) {
+    if (!fullScreen_) setZoom(zoom_.step(direction, room()));
+}
+
+void DeviceForm::placeWhole(int left, int top) {
+    // The opened device's size: opening the case never takes the window off its monitor,
+    // the one it covers most.
+    const frontend::Size opened = zoom_.windowSize(lcd::kOpenedWidth);
+    const double ratio = pixelRatio();
+    const lcd::Rect window{left, top, static_cast<int>(std::lround(opened.width * ratio)),
+                           static_cast<int>(std::lround(opened.height * ratio))};
+    const lcd::Rect placed = frontend::wholeOnScreen(window, workAreas());
+    left_ = placed.left;
+    top_ = placed.top;
+    SetWindowPos(window_, nullptr, left_, top_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DeviceForm::setFullScreen(bool on) {
+    if (on == fullScreen_ || !IsWindowVisible(window_)) return;
+    fullScreen_ = on;
+    if (on) {
+        const lcd::Rect whole = monitorOf(window_).whole;
+        SetWindowPos(window_, HWND_TOP, whole.left, whole.top, whole.width, whole.height, SWP_NOACTIVATE);
+    } else {
+        setClientWidth(session_.device().clientWidth());
+        SetWindowPos(window_, nullptr, left_, top_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
+void DeviceForm::wheel(WPARAM wParam) {
+    if (!(GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL)) return;
+    wheelTurn_.turn(GET_WHEEL_DELTA_WPARAM(wParam), *this);
 }
 
 void DeviceForm::keepTimeInModalLoop(bool on) {
@@ -125,7 +180,7 @@ void DeviceForm::paint() {
         MemoryDc source(screen);
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         for (const auto& [number, place] : frontend::drawList(session_.device().screen(), session_.marks(), g, area)) {
-            const Picture* picture = pictures_.picture(scale, number);
+            const Picture* picture = pictures_.picture(scale, number, place.width, place.height);
             if (!picture) continue;
             HGDIOBJ before = SelectObject(source.dc, picture->bitmap);
             AlphaBlend(buffer.dc, place.left, place.top, place.width, place.height, source.dc, 0, 0, picture->width,
@@ -157,6 +212,11 @@ void DeviceForm::mouseUp(game::MouseButton button, WPARAM held) {
     const bool stillHeld = held & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON);
     if (!stillHeld) ReleaseCapture();
     session_.pointerUp(kMouse, modelPoint(), button, stillHeld);
+    // After the item's own release handler, as Windows opens a context menu.
+    if (button == game::MouseButton::Right && onContextMenu) {
+        const DWORD at = GetMessagePos();
+        onContextMenu({static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))});
+    }
 }
 
 void DeviceForm::key(WPARAM wParam, LPARAM lParam, bool down) {
@@ -184,17 +244,7 @@ bool DeviceForm::setCursor() {
     return true;
 }
 
-LRESULT CALLBACK DeviceForm::proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<DeviceForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-        form->window_ = window;
-    }
-    auto* form = reinterpret_cast<DeviceForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form ? form->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT DeviceForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT DeviceForm::message(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: paint(); return 0;
         case WM_ERASEBKGND: return 1;  // every pixel is painted
@@ -221,10 +271,15 @@ LRESULT DeviceForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             heldKeys_.clear();
             session_.focusLost();
             return 0;
+        case WM_ENTERMENULOOP: keepTimeInModalLoop(true); return 0;
+        case WM_EXITMENULOOP: keepTimeInModalLoop(false); return 0;
         case WM_TIMER:
             if (wParam == kModalPoll && alarm_.rang()) alarm();
             return 0;
+        case WM_MOUSEWHEEL: wheel(wParam); return 0;
         case WM_MOVE: {
+            // Full screen's place is the monitor's: the window returns to its own.
+            if (fullScreen_) return 0;
             RECT placed;
             GetWindowRect(window_, &placed);
             left_ = placed.left;
@@ -234,10 +289,15 @@ LRESULT DeviceForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DPICHANGED:
             // Moved to a monitor of another scale: the same zoom, in that monitor's pixels and pictures.
             setClientWidth(session_.device().clientWidth());
+            if (fullScreen_) {
+                const lcd::Rect whole = monitorOf(window_).whole;
+                SetWindowPos(window_, nullptr, whole.left, whole.top, whole.width, whole.height,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+            }
             return 0;
         case WM_CLOSE: PostQuitMessage(0); return 0;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return byDefault(message, wParam, lParam);
 }
 
 }  // namespace windows

@@ -6,25 +6,24 @@
 // keeps no game state and decides nothing the session decides.
 #include <windows.h>
 
+#include <functional>
 #include <set>
 
 #include "frontend/session.h"
+#include "frontend/view_commands.h"
 #include "frontend/window_zoom.h"
 #include "windows/embedded_pictures.h"
+#include "windows/form_window.h"
 #include "windows/monotonic_clock.h"
 #include "windows/waitable_alarm.h"
 
 namespace windows {
 
-class DeviceForm final : public frontend::SessionShell {
+class DeviceForm final : public FormWindow, public frontend::SessionShell, public frontend::ZoomableWindow {
 public:
     DeviceForm(HINSTANCE instance, EmbeddedPictures& pictures, game::Collaborators collaborators,
                const MonotonicClock& clock, WaitableAlarm& alarm);
-    ~DeviceForm();
-    DeviceForm(const DeviceForm&) = delete;
-    DeviceForm& operator=(const DeviceForm&) = delete;
 
-    HWND handle() const { return window_; }
     frontend::Session& session() { return session_; }
 
     // The window made (FormCreate), still hidden.
@@ -36,6 +35,23 @@ public:
     // While a modal loop of Windows' own runs (an error box), the loop that
     // waits on the alarm does not: a window timer polls it meanwhile.
     void keepTimeInModalLoop(bool on);
+    // The right button's release: the pop-up menu, at that screen point.
+    std::function<void(POINT at)> onContextMenu;
+    // The commands that are not the window's own (the menu's), for their owner.
+    std::function<void(frontend::Command command)> onCommand;
+
+    // The zoom in percent: any whole percent from 100 to what the monitor
+    // holds; a larger one is the largest step that fits.
+    void setZoom(int percent) override;
+    int zoom() const { return zoom_.percent(); }
+    // One step of frontend::kZoomSteps larger (+1) or smaller (-1), as
+    // Ctrl+Plus and Ctrl+Minus; none in full screen.
+    void stepZoom(int direction) override;
+    // Told of each zoom the user chose.
+    std::function<void(int percent)> onZoomChanged;
+    // Full screen: the device as large as fits the monitor, centred on the window colour.
+    void setFullScreen(bool on) override;
+    bool fullScreen() const override { return fullScreen_; }
 
     // frontend::SessionShell
     platform::Millis now() const override { return clock_.now(); }
@@ -48,11 +64,14 @@ public:
     void command(frontend::Command command) override;
 
 private:
-    static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    // Screen pixels per logical pixel on the window's monitor.
-    double pixelRatio() const;
+    LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
     frontend::ViewGeometry geometry() const;
+    // The room the window's monitor gives a window, in logical pixels.
+    frontend::Size room() const;
+    // The window at `left`, `top` (screen pixels), moved the least that
+    // keeps the opened device wholly on its monitor's work area.
+    void placeWhole(int left, int top);
+    void wheel(WPARAM wParam);
     void paint();
     // The model point under the mouse, from the screen's cursor: the window
     // may have moved under it since (the device's own drag).
@@ -65,10 +84,11 @@ private:
     EmbeddedPictures& pictures_;
     const MonotonicClock& clock_;
     WaitableAlarm& alarm_;
-    HWND window_ = nullptr;
     frontend::Session session_;
     frontend::WindowZoom zoom_;
-    int left_ = 0;  // the window's place, in screen pixels
+    bool fullScreen_ = false;
+    frontend::WheelTurn wheelTurn_;
+    int left_ = 0;  // the window's place out of full screen, in screen pixels
     int top_ = 0;
     std::set<int> heldKeys_;  // the codes their presses went by
 };

@@ -33,19 +33,25 @@ EmbeddedPictures::~EmbeddedPictures() {
     if (factory_) factory_->Release();
 }
 
-const Picture* EmbeddedPictures::picture(std::size_t scaleIndex, int picture) {
-    return decoded(pictureResource(scaleIndex, picture));
+const Picture* EmbeddedPictures::picture(std::size_t scaleIndex, int picture, int width, int height) {
+    const int resource = pictureResource(scaleIndex, picture);
+    const Picture* drawn = decoded({resource, 0, 0});
+    if (!drawn || (drawn->width == width && drawn->height == height)) return drawn;
+    return decoded({resource, width, height});
 }
 
-const Picture* EmbeddedPictures::splash(std::size_t scaleIndex) { return decoded(splashResource(scaleIndex)); }
+const Picture* EmbeddedPictures::splash(std::size_t scaleIndex) { return decoded({splashResource(scaleIndex), 0, 0}); }
 
-const Picture* EmbeddedPictures::decoded(int resource) {
-    auto found = decoded_.find(resource);
-    if (found == decoded_.end()) found = decoded_.emplace(resource, decode(resource)).first;
+const Picture* EmbeddedPictures::about(std::size_t scaleIndex) { return decoded({aboutResource(scaleIndex), 0, 0}); }
+
+const Picture* EmbeddedPictures::decoded(Shown shown) {
+    auto found = decoded_.find(shown);
+    if (found == decoded_.end()) found = decoded_.emplace(shown, decode(shown)).first;
     return found->second.bitmap ? &found->second : nullptr;
 }
 
-Picture EmbeddedPictures::decode(int resource) {
+Picture EmbeddedPictures::decode(Shown shown) {
+    const int resource = shown.resource;
     HRSRC found = FindResourceW(instance_, MAKEINTRESOURCEW(resource), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
     if (!found) return {};  // an item without a picture at all
     const auto fail = [&] {
@@ -65,8 +71,18 @@ Picture EmbeddedPictures::decode(int resource) {
         FAILED(decoder.p->GetFrame(0, &frame.p)) ||
         FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppPBGRA, frame.p, &converted.p)))
         return fail();
+    // Resampled premultiplied, so that no dark fringe grows along the edges.
+    Released<IWICBitmapScaler> scaler;
+    IWICBitmapSource* source = converted.p;
+    if (shown.width > 0) {
+        if (FAILED(factory_->CreateBitmapScaler(&scaler.p)) ||
+            FAILED(scaler.p->Initialize(converted.p, static_cast<UINT>(shown.width), static_cast<UINT>(shown.height),
+                                        WICBitmapInterpolationModeFant)))
+            return fail();
+        source = scaler.p;
+    }
     UINT width = 0, height = 0;
-    converted.p->GetSize(&width, &height);
+    source->GetSize(&width, &height);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = static_cast<LONG>(width);
@@ -77,7 +93,7 @@ Picture EmbeddedPictures::decode(int resource) {
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap) return fail();
-    if (FAILED(converted.p->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(bits)))) {
+    if (FAILED(source->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(bits)))) {
         DeleteObject(bitmap);
         return fail();
     }

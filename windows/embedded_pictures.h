@@ -25,19 +25,29 @@ public:
     EmbeddedPictures(const EmbeddedPictures&) = delete;
     EmbeddedPictures& operator=(const EmbeddedPictures&) = delete;
 
-    // A drawn picture (frontend/draw_list.h) at a scale of frontend::kPictureScales; none if missing.
-    const Picture* picture(std::size_t scaleIndex, int picture);
+    // A drawn picture (frontend/draw_list.h) from a scale of
+    // frontend::kPictureScales, `width` x `height` pixels as shown: where
+    // that is not its drawn size, smoothly resampled to it; none if missing.
+    const Picture* picture(std::size_t scaleIndex, int picture, int width, int height);
     const Picture* splash(std::size_t scaleIndex);
+    const Picture* about(std::size_t scaleIndex);
     // Each resource that could not be decoded, once.
     const std::vector<std::string>& errors() const { return errors_; }
 
 private:
-    const Picture* decoded(int resource);
-    Picture decode(int resource);
+    // At its drawn size where `width` is 0.
+    struct Shown {
+        int resource;
+        int width;
+        int height;
+        auto operator<=>(const Shown&) const = default;
+    };
+    const Picture* decoded(Shown shown);
+    Picture decode(Shown shown);
 
     HINSTANCE instance_;
     IWICImagingFactory* factory_ = nullptr;
-    std::map<int, Picture> decoded_;
+    std::map<Shown, Picture> decoded_;
     std::vector<std::string> errors_;
 };
 

@@ -6,6 +6,7 @@
 #include "frontend/picture_scales.h"
 #include "frontend/splash_layout.h"
 #include "frontend/window_texts.h"
+#include "windows/picture_resources.h"
 #include "windows/virtual_keys.h"
 #include "windows/wide_text.h"
 
@@ -32,15 +33,12 @@ SplashForm::SplashForm(HINSTANCE instance, EmbeddedPictures& pictures, const fro
                        std::function<void()> play, std::function<void(const std::string&)> open)
     : pictures_(pictures), bindings_(bindings), play_(std::move(play)), open_(std::move(open)) {
     WNDCLASSW type{};
-    type.lpfnWndProc = proc;
     type.hInstance = instance;
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconResource));
     type.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     type.lpszClassName = kClass;
-    RegisterClassW(&type);
-    window_ = CreateWindowExW(0, kClass, wide(frontend::kSplashCaption).c_str(), kStyle, 0, 0, 0, 0, nullptr,
-                              nullptr, instance, this);
+    create(type, 0, frontend::kSplashCaption, kStyle, nullptr, 0, 0);
     // Sized and centred on the primary screen at its scale.
     const double ratio = pixelRatio();
     RECT frame{0, 0, static_cast<LONG>(std::lround(frontend::kSplashWidth * ratio)),
@@ -58,10 +56,7 @@ SplashForm::SplashForm(HINSTANCE instance, EmbeddedPictures& pictures, const fro
     SendMessageW(button_, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_), FALSE);
 }
 
-SplashForm::~SplashForm() {
-    DestroyWindow(window_);
-    DeleteObject(buttonFont_);
-}
+SplashForm::~SplashForm() { DeleteObject(buttonFont_); }
 
 void SplashForm::show() {
     ShowWindow(window_, SW_SHOW);
@@ -70,43 +65,15 @@ void SplashForm::show() {
     SetFocus(window_);
 }
 
-double SplashForm::pixelRatio() const { return GetDpiForWindow(window_) / 96.0; }
-
-RECT SplashForm::scaled(const lcd::Rect& r) const {
-    const double ratio = pixelRatio();
-    const auto at = [ratio](int v) { return static_cast<LONG>(std::lround(v * ratio)); };
-    return {at(r.left), at(r.top), at(r.left + r.width), at(r.top + r.height)};
-}
-
-HFONT SplashForm::font(int pixelSize, bool bold, bool underline) const {
-    return CreateFontW(-static_cast<int>(std::lround(pixelSize * pixelRatio())), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
-                       FALSE, underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial");
-}
-
 void SplashForm::paint() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window_, &ps);
     const double ratio = pixelRatio();
     const std::size_t scale = frontend::pictureScaleFor(ratio);
-    if (const Picture* picture = pictures_.splash(scale)) {
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ was = SelectObject(source, picture->bitmap);
-        const RECT to = scaled(frontend::kSplashPicture);
-        SetStretchBltMode(dc, HALFTONE);
-        StretchBlt(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, source, 0, 0, picture->width,
-                   picture->height, SRCCOPY);
-        SelectObject(source, was);
-        DeleteDC(source);
-    }
-    SetBkMode(dc, TRANSPARENT);
+    if (const Picture* picture = pictures_.splash(scale)) drawPicture(dc, *picture, scaled(frontend::kSplashPicture));
     const auto text = [&](const frontend::SplashText& place, const char* words, COLORREF colour, bool underline) {
         HFONT f = font(place.pixelSize, place.bold, underline);
-        HGDIOBJ was = SelectObject(dc, f);
-        SetTextColor(dc, colour);
-        RECT r = scaled(place.place);
-        DrawTextW(dc, wide(words).c_str(), -1, &r, DT_CENTER | DT_TOP | DT_NOPREFIX | DT_SINGLELINE);
-        SelectObject(dc, was);
+        drawText(dc, scaled(place.place), words, f, colour, DT_CENTER);
         DeleteObject(f);
     };
     text(frontend::kSplashTitleText, frontend::kSplashTitle, RGB(255, 255, 255), false);
@@ -144,17 +111,7 @@ const char* SplashForm::linkAt(int x, int y) const {
     return nullptr;
 }
 
-LRESULT CALLBACK SplashForm::proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<SplashForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-        form->window_ = window;
-    }
-    auto* form = reinterpret_cast<SplashForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form ? form->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT SplashForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT SplashForm::message(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: paint(); return 0;
         case WM_DRAWITEM: drawPlay(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
@@ -183,7 +140,7 @@ LRESULT SplashForm::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_CLOSE: PostQuitMessage(0); return 0;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return byDefault(message, wParam, lParam);
 }
 
 }  // namespace windows

@@ -11,27 +11,26 @@
 #include "frontend/input_bindings.h"
 #include "lcd/catalogue.h"
 #include "windows/embedded_pictures.h"
+#include "windows/form_window.h"
+#include "windows/window_paint.h"
 
 namespace windows {
 
-class SplashForm {
+class SplashForm final : public FormWindow {
 public:
     // `open` opens a link; `play` is PLAY's, after which the splash hides.
     SplashForm(HINSTANCE instance, EmbeddedPictures& pictures, const frontend::InputBindings& bindings,
                std::function<void()> play, std::function<void(const std::string& link)> open);
     ~SplashForm();
-    SplashForm(const SplashForm&) = delete;
-    SplashForm& operator=(const SplashForm&) = delete;
 
-    HWND handle() const { return window_; }
     void show();
 
 private:
-    static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    double pixelRatio() const;
-    RECT scaled(const lcd::Rect& r) const;
-    HFONT font(int pixelSize, bool bold, bool underline) const;
+    LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
+    RECT scaled(const lcd::Rect& r) const { return windows::scaled(r, pixelRatio()); }
+    HFONT font(int pixelSize, bool bold, bool underline) const {
+        return arialFont(pixelSize, bold, underline, pixelRatio());
+    }
     void paint();
     void drawPlay(const DRAWITEMSTRUCT& item);
     void pressPlay();
@@ -42,7 +41,6 @@ private:
     const frontend::InputBindings& bindings_;
     std::function<void()> play_;
     std::function<void(const std::string&)> open_;
-    HWND window_ = nullptr;
     HWND button_ = nullptr;
     HFONT buttonFont_ = nullptr;
 };

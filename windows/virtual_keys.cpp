@@ -49,7 +49,10 @@ int keyCode(unsigned long long wParam, long long lParam, bool ctrl) {
 }
 
 frontend::InputBindings::Translators windowTranslators() {
-    return {.key = virtualKey, .commands = {frontend::Command::Exit}};
+    using frontend::Command;
+    return {.key = virtualKey,
+            .commands = {Command::FullScreen, Command::ZoomIn, Command::ZoomOut, Command::ZoomReset, Command::About,
+                         Command::Readme, Command::Whatsnew, Command::Manual, Command::Exit}};
 }
 
 }  // namespace windows

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Kestrune.exe under Wine on Xvfb (Wine's windows are X11 windows): the
 # splash, PLAY by Return, the case opened by a click and pixel-equal at 100 %
-# to the Linux window's picture of it, and a game by keys changing the screen.
+# to the Linux window's picture of it, a game by keys changing the screen,
+# full screen by F11 and left by Esc, the zoom's keys, the readme by F2, the
+# menu by a right-click and its About, About by F1, and Exit by Esc in a game.
 # Usage: window_test.sh <folder of Kestrune.exe> <the native build's web-reference folder>
 # WINEPREFIX names a prefix made already (scripts/windows.sh makes one).
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -12,7 +14,12 @@ reference=$2/opened@1x.png
 [ -f "$reference" ] || e2e_fail "no reference picture $reference"
 export WINEDEBUG=-all
 e2e_start_xvfb
-e2e_start_program "$exe_dir" wine Kestrune.exe
+# The program's folder, with a readme and no whatsnew.
+run_dir=$E2E_TMP/run
+mkdir -p "$run_dir"
+cp "$exe_dir/Kestrune.exe" "$run_dir"
+echo "The readme." >"$run_dir/readme.txt"
+e2e_start_program "$run_dir" wine Kestrune.exe
 
 # Wine's first start in a prefix may take its time.
 splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
@@ -42,4 +49,59 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 same && e2e_fail "Game A by its key changed nothing"
+
+# F11: the whole screen, the device as large as fits, centred between
+# margins of the window colour; Esc leaves it for the window as it was.
+opened_geometry=$(e2e_geometry "$device")
+e2e_key F11
+e2e_wait_geometry "$device" "0 0 1280 800" || e2e_fail "F11 did not fill the screen: $(e2e_geometry "$device")"
+margin=$(e2e_pixel "$2/margin.png" 0 0)
+fills() { e2e_screenshot "$E2E_TMP/full.png" && [ "$(e2e_pixel "$E2E_TMP/full.png" 640 10)" = "$margin" ] &&
+  ! [ "$(e2e_pixel "$E2E_TMP/full.png" 640 400)" = "$margin" ] && echo yes; }
+e2e_wait_output yes fills || e2e_fail "full screen does not show the device between margins"
+e2e_key Escape
+e2e_wait_geometry "$device" "$opened_geometry" || e2e_fail "Esc did not leave full screen: $(e2e_geometry "$device")"
+# The zoom's keys: the next step that fits (150 % of 766 x 416), around the
+# window's centre, and back to 100 %.
+e2e_key ctrl+equal
+e2e_wait_size "$device" 1149x624 || e2e_fail "Ctrl+= did not zoom: $(e2e_window_size "$device")"
+e2e_key ctrl+0
+e2e_wait_geometry "$device" "$opened_geometry" || e2e_fail "Ctrl+0 did not return: $(e2e_geometry "$device")"
+
+# F2: the readme opened through the shell from the current directory (by
+# Wine's Notepad); F3, with no whatsnew there, opens nothing.
+e2e_key F3
+e2e_key F2
+notepad=$(e2e_wait_window '^readme\.txt - Notepad$')
+xdotool search --onlyvisible --name whatsnew >/dev/null && e2e_fail "F3 opened a missing whatsnew"
+xdotool windowkill "$notepad"
+
+# The menu by a right-click on the case: a window of its own (a nameless
+# one, as Windows' menus are) at the pointer, About its first item.
+menu_x=$((x + 30)) menu_y=$((y + 30))
+e2e_click "$menu_x" "$menu_y" 3
+menu_shown() {
+  local id
+  id=$(xwininfo -root -children | awk -v at="+$menu_x+$menu_y" '/has no name/ && $NF == at {print $1}')
+  [ -n "$id" ] && xwininfo -id "$id" | grep -q IsViewable && echo yes
+}
+e2e_wait_output yes menu_shown || e2e_fail "no menu at the right-click"
+e2e_screenshot "$E2E_TMP/menu.png"
+e2e_click $((menu_x + 20)) $((menu_y + 10))
+about=$(e2e_wait_window '^About the author\.\.\.$')
+# Closed by Esc, then brought back by F1 on the device window, which has
+# the keyboard again. (Without a window manager Wine keeps its own idea of
+# the active window: the keys go there, whatever X11's focus.)
+e2e_key Escape
+e2e_wait_gone '^About the author\.\.\.$' || e2e_fail "Esc left the author window open"
+e2e_key F1
+e2e_wait_window '^About the author\.\.\.$' >/dev/null
+e2e_screenshot "$E2E_TMP/about.png"
+e2e_key Escape
+e2e_wait_gone '^About the author\.\.\.$' || e2e_fail "Esc left the author window open"
+
+# Esc on the device window ends the program at once, in a game too.
+e2e_key Escape
+e2e_wait_exit 10 || e2e_fail "Esc did not end the program"
+[ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "the program ended with status $E2E_EXIT_STATUS"
 echo "PASS"

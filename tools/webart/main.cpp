@@ -15,6 +15,7 @@
 //   page-texts.txt            NAME=value lines for the page's template
 #include <QApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QKeySequence>
 #include <QStringList>
@@ -39,6 +40,7 @@
 #include "lcd/whole_screen.h"
 #include "manual/manual_text.h"
 #include "manual/manual_window.h"
+#include "tools/webart/icon_file.h"
 #include "tools/webart/sheet.h"
 #include "view/companion_pictures.h"
 #include "view/picture_set.h"
@@ -53,7 +55,10 @@ namespace {
 // The companion pictures are seen small: a screen of ratio 3 is the most they need.
 constexpr double kPhotoScales[] = {1.0, 2.0, 3.0};
 constexpr int kIconSizes[] = {32, 180, 192, 512};
+// The sizes Windows shows a program's icon at, on monitors of every scale.
+constexpr int kWindowsIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
 constexpr int kJpegQuality = 88;
+constexpr int kSmallPixelJpegQuality = 80;
 
 std::string scaleName(double scale) {
     std::string s = std::to_string(scale);
@@ -248,16 +253,32 @@ void writeTexts(const fs::path& path) {
     writeText(path, text);
 }
 
+// The JPEG quality of the Win32 program's photographs at a scale: where a
+// picture's pixel is a third of a logical pixel or less, its faults are too
+// small to see, and the program's size is mostly these pictures.
+int windowsJpegQuality(double scale) { return scale >= 3.0 ? kSmallPixelJpegQuality : kJpegQuality; }
+
+// A JPEG file as small as its quality allows: optimised Huffman tables and
+// progressive scans change no pixel.
+void saveCompactJpeg(const QImage& image, const fs::path& path, int quality) {
+    QImageWriter writer(QString::fromStdString(path.string()), "jpeg");
+    writer.setQuality(quality);
+    writer.setOptimizedWrite(true);
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image)) throw std::runtime_error("cannot write " + path.string());
+}
+
 // The Win32 program's pictures, each a file of its own, numbered as
 // windows/picture_resources.h says, and the resource script that embeds
 // them. At 1x each is the desktop's pixels exactly, losslessly; larger, the
-// photographs are JPEG files as the page's are.
+// photographs are JPEG files.
 void writeWindowsPictures(const view::PictureSet& pictures, const fs::path& dir) {
     std::string script;
     const auto embed = [&](int id, const QImage& image, bool photo, double scale) {
         const bool jpeg = photo && scale != 1.0;
         const fs::path file = fs::absolute(dir / (std::to_string(id) + (jpeg ? ".jpg" : ".png")));
-        save(image, file, jpeg ? kJpegQuality : -1);
+        if (jpeg) saveCompactJpeg(image, file, windowsJpegQuality(scale));
+        else save(image, file);
         script += std::to_string(id) + " RCDATA \"" + file.generic_string() + "\"\n";
     };
     for (std::size_t s = 0; s < frontend::kPictureScales.size(); ++s) {
@@ -273,7 +294,14 @@ void writeWindowsPictures(const view::PictureSet& pictures, const fs::path& dir)
             embed(windows::pictureResource(s, static_cast<int>(lcd::kItemCount) + mark),
                   markPicture(pictures, scale, mark % 2 == 1, mark >= 2), false, scale);
         embed(windows::splashResource(s), view::splashPicture(pictures, scale).toImage(), true, scale);
+        embed(windows::aboutResource(s), view::authorPhoto(pictures, scale, scale).toImage(), true, scale);
     }
+    // The program's icon, drawn as the Linux one; the first icon is the one Explorer shows.
+    std::vector<QImage> icons;
+    for (int size : kWindowsIconSizes) icons.push_back(art::drawIcon(size));
+    const fs::path icon = fs::absolute(dir / "kestrune.ico");
+    writeText(icon, webart::iconFile(icons).toStdString());
+    script += std::to_string(windows::kIconResource) + " ICON \"" + icon.generic_string() + "\"\n";
     writeText(dir / "pictures.rc", script);
 }
 

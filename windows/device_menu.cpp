@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/device_menu.h"
+
+#include "frontend/window_texts.h"
+#include "windows/virtual_keys.h"
+#include "windows/wide_text.h"
+
+namespace windows {
+
+namespace {
+
+using frontend::Command;
+
+// The items in order; a separator where there is no command.
+struct Item {
+    Command command;
+    const char* caption;
+};
+constexpr Item kItems[] = {
+    {Command::About, frontend::kMenuAbout},       {Command::None, nullptr},
+    {Command::Readme, frontend::kMenuReadme},     {Command::Whatsnew, frontend::kMenuWhatsnew},
+    {Command::None, nullptr},                     {Command::Manual, frontend::kMenuManual},
+    {Command::None, nullptr},                     {Command::Exit, frontend::kMenuExit},
+};
+
+// The item's caption and, after a tab, its key as Windows names it: the
+// menu's keys cannot be rebound, so the table's default is the key.
+std::wstring itemText(const Item& item) {
+    std::wstring text = wide(item.caption);
+    const auto key = virtualKey(frontend::actionFor(item.command)->keys);
+    wchar_t name[64] = {};
+    const LONG scanCode = static_cast<LONG>(MapVirtualKeyW(key.value_or(0), MAPVK_VK_TO_VSC));
+    if (key && GetKeyNameTextW(scanCode << 16, name, static_cast<int>(std::size(name))) > 0) text += L'\t' + std::wstring(name);
+    return text;
+}
+
+}  // namespace
+
+DeviceMenu::DeviceMenu(AboutForm& aboutForm, std::function<void(const std::string&)> open)
+    : PM_Menu(CreatePopupMenu()), aboutForm_(aboutForm), open_(std::move(open)) {
+    for (const Item& item : kItems) {
+        if (item.command == Command::None) AppendMenuW(PM_Menu, MF_SEPARATOR, 0, nullptr);
+        else AppendMenuW(PM_Menu, MF_STRING, static_cast<UINT_PTR>(item.command), itemText(item).c_str());
+    }
+    // The default item is drawn bold.
+    SetMenuDefaultItem(PM_Menu, static_cast<UINT>(Command::About), FALSE);
+}
+
+DeviceMenu::~DeviceMenu() { DestroyMenu(PM_Menu); }
+
+void DeviceMenu::popup(HWND owner, POINT at) {
+    // The menu closes when the user clicks elsewhere only if its owner is the foreground window.
+    SetForegroundWindow(owner);
+    const UINT picked = TrackPopupMenu(PM_Menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, owner,
+                                       nullptr);
+    PostMessageW(owner, WM_NULL, 0, 0);
+    run(static_cast<Command>(picked));
+}
+
+void DeviceMenu::run(Command command) {
+    switch (command) {
+        case Command::About: return PM_1AboutClick();
+        case Command::Readme: return PM_3ReadmeClick();
+        case Command::Whatsnew: return PM_4WhatsnewClick();
+        case Command::Manual: return PM_6InstructClick();
+        case Command::Exit: return PM_8ExitClick();
+        default: return;
+    }
+}
+
+// Not modal: the device goes on playing beside it.
+void DeviceMenu::PM_1AboutClick() { aboutForm_.show(); }
+void DeviceMenu::PM_3ReadmeClick() { open_(".\\readme.txt"); }
+void DeviceMenu::PM_4WhatsnewClick() { open_(".\\whatsnew.txt"); }
+void DeviceMenu::PM_6InstructClick() { programs_.open(".\\Manual.EXE"); }
+// The loop ends at once: nothing is stored, a game in progress is not scored.
+void DeviceMenu::PM_8ExitClick() { PostQuitMessage(0); }
+
+}  // namespace windows
