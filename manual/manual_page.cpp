@@ -13,18 +13,18 @@
 
 namespace manual {
 
-void fillPage(QTextDocument& document, const QString& html, const view::PictureSet& pictures, double ratio) {
+void preparePage(QTextDocument& document, const view::PictureSet& pictures, double ratio) {
     document.setDefaultFont(view::windowFont(15, false));
     document.setDocumentMargin(24);
     document.setDefaultStyleSheet(manualStyleSheet());
     for (const QString& name : pictureNames())
         document.addResource(QTextDocument::ImageResource, QUrl(name), manualPicture(name, pictures, ratio));
-    document.setHtml(html);
 }
 
 QImage drawPage(const QString& html, const view::PictureSet& pictures, int width, double ratio) {
     QTextDocument document;
-    fillPage(document, html, pictures, ratio);
+    preparePage(document, pictures, ratio);
+    document.setHtml(html);
     document.setTextWidth(width);
     const int height = static_cast<int>(std::ceil(document.size().height()));
     QImage page(static_cast<int>(std::lround(width * ratio)), static_cast<int>(std::lround(height * ratio)),

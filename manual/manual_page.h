@@ -12,9 +12,10 @@
 
 namespace manual {
 
-// Fills `document` with `html` (manualHtml()) and the pictures it names,
-// drawn for a screen of pixel ratio `ratio`.
-void fillPage(QTextDocument& document, const QString& html, const view::PictureSet& pictures, double ratio);
+// Gives `document` the page's font, margins and look and the pictures its
+// text names, drawn for a screen of pixel ratio `ratio`; the text (manualHtml())
+// is set after.
+void preparePage(QTextDocument& document, const view::PictureSet& pictures, double ratio);
 
 // The whole page laid out `width` pixels wide and drawn at `ratio`: an image
 // of width * ratio pixels across, as tall as the text.

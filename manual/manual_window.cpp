@@ -68,7 +68,8 @@ ManualWindow::ManualWindow(const view::PictureSet& pictures) {
     fitToScreen(*this);
     setOpenLinks(false);
     setFont(view::windowFont(15, false));
-    fillPage(*document(), manualHtml(), pictures, devicePixelRatioF());
+    preparePage(*document(), pictures, devicePixelRatioF());
+    setHtml(manualHtml());
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
