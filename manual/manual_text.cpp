@@ -115,7 +115,7 @@ west button (X) TIME, and Start pauses.
 [desktop]
 The keys, the pad's buttons, the volume and
 whether a game pauses when another window is chosen are settings, kept in
-<code>~/.config/Quillmere/Kestrune.conf</code>.
+<code>[settings file]</code>.
 [end]
 </p>
 
@@ -213,9 +213,10 @@ kept.</p>
 
 }  // namespace
 
-QString manualHtml(frontend::Shell shell) {
+QString manualHtml(frontend::Shell shell, const QString& settingsFile) {
     return QString::fromStdString(
-        frontend::withKeyList(frontend::forShell(everyShellsHtml().toStdString(), shell), shell, frontend::ListForm::Html));
+               frontend::withKeyList(frontend::forShell(everyShellsHtml().toStdString(), shell), shell, frontend::ListForm::Html))
+        .replace(QStringLiteral("[settings file]"), settingsFile.toHtmlEscaped());
 }
 
 QStringList pictureNames() {

@@ -16,6 +16,7 @@
 #include "view/window_font.h"
 #include "lcd/catalogue.h"
 #include "lcd/whole_screen.h"
+#include "manual/manual_page.h"
 #include "manual/manual_text.h"
 #include "manual/scenes.h"
 
@@ -67,11 +68,7 @@ ManualWindow::ManualWindow(const view::PictureSet& pictures) {
     fitToScreen(*this);
     setOpenLinks(false);
     setFont(view::windowFont(15, false));
-    document()->setDocumentMargin(24);
-    document()->setDefaultStyleSheet(manualStyleSheet());
-    for (const QString& name : pictureNames()) {
-        document()->addResource(QTextDocument::ImageResource, QUrl(name), manualPicture(name, pictures, devicePixelRatioF()));
-    }
+    preparePage(*document(), pictures, devicePixelRatioF());
     setHtml(manualHtml());
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);

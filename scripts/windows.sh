@@ -4,7 +4,7 @@
 # Usage: scripts/windows.sh [--build] [build-dir]   (default: build-windows)
 #   --build  only builds.
 # The tests run in a Wine prefix of their own, made afresh each time.
-# Kestrune.exe's pictures are drawn by a native build of the picture tool
+# Kestrune.exe's pictures and Manual.exe's page are drawn by a native build
 # (NATIVE_BUILD, build unless named), which a cross build cannot run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +25,7 @@ native=${NATIVE_BUILD:-build}
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_TESTS=OFF -DKESTRUNE_FUZZ=OFF ${CMAKE_ARGS:-} >/dev/null
 fi
-cmake --build "$native" -j"$(nproc)" --target windows_pictures
+cmake --build "$native" -j"$(nproc)" --target windows_pictures manual_exe_pages
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" -DKESTRUNE_TESTS=ON -DKESTRUNE_FUZZ=OFF \
@@ -41,3 +41,6 @@ wineboot -i >/dev/null 2>&1
 (cd "$build" && ctest --output-on-failure --no-tests=error -j2 --timeout 300)
 # The program's windows, in the prefix already made.
 bash tests/windows/window_test.sh "$build/runtime" "$native/web-reference"
+# Manual.exe's window, in the same prefix.
+bash manual/win32/tests/manual_window_test.sh "$build/runtime" "$build/manual/win32/tests/manual_forward_probe.exe" \
+  "$native/manual-pages"

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// manual_pages <dir>: Manual.exe's page, drawn by the Linux manual's own code
+// at each scale of manual/win32/page_strips.h and cut into strips, one PNG
+// file each, with manual_pages.rc, the resource script that embeds them.
+#include <QApplication>
+#include <QImage>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "art/item_pictures.h"
+#include "frontend/picture_scales.h"
+#include "manual/manual_page.h"
+#include "manual/manual_text.h"
+#include "manual/win32/page_strips.h"
+#include "view/picture_set.h"
+#include "windows/picture_resources.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string stripsOfPage(const QImage& page, std::size_t scaleIndex, const fs::path& dir) {
+    std::string script;
+    const double scale = frontend::kPictureScales[scaleIndex];
+    const int stripHeight = static_cast<int>(std::lround(manualpages::kStripHeight * scale));
+    for (int top = 0, strip = 0; top < page.height(); top += stripHeight, ++strip) {
+        const int resource = windows::pictureResource(scaleIndex, strip);
+        const fs::path file = fs::absolute(dir / (std::to_string(resource) + ".png"));
+        if (!page.copy(0, top, page.width(), std::min(stripHeight, page.height() - top)).save(QString::fromStdString(file.string())))
+            throw std::runtime_error("cannot write " + file.string());
+        script += std::to_string(resource) + " RCDATA \"" + file.generic_string() + "\"\n";
+    }
+    return script;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: manual_pages <dir>\n", stderr);
+        return 2;
+    }
+    // Text needs fonts, and fonts a GUI application, though no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        const fs::path dir = argv[1];
+        fs::create_directories(dir);
+        view::PictureSet pictures;
+        pictures.load();
+        pictures.setRenderer(art::drawItemPictures);
+        if (!pictures.errors().empty()) throw std::runtime_error("pictures not loaded: " + pictures.errors().front());
+        const QString html = manual::manualHtml(frontend::Shell::Desktop, manualpages::kSettingsFile);
+        std::string script;
+        for (std::size_t index : manualpages::kScaleIndices) {
+            QImage page = manual::drawPage(html, pictures, manualpages::kPageWidth, frontend::kPictureScales[index]);
+            page.setDevicePixelRatio(1.0);
+            script += stripsOfPage(page, index, dir);
+        }
+        std::ofstream out(dir / "manual_pages.rc", std::ios::binary);
+        out << script;
+        if (!out.flush()) throw std::runtime_error("cannot write " + (dir / "manual_pages.rc").string());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "manual_pages: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
