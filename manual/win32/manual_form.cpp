@@ -27,7 +27,7 @@ bool stripExists(HINSTANCE instance, std::size_t scaleIndex, int strip) {
 ManualForm::ManualForm(HINSTANCE instance, windows::EmbeddedPictures& strips) : instance_(instance), strips_(strips) {
     while (stripExists(instance_, 0, strips1x_)) ++strips1x_;
     // Every strip is as tall but the last, which is measured.
-    const windows::Picture* last = strips1x_ ? strips_.picture(0, strips1x_ - 1) : nullptr;
+    const windows::Picture* last = strips1x_ ? strips_.picture(0, strips1x_ - 1, 0, 0) : nullptr;
     scroll_.setSizes(last ? (strips1x_ - 1) * kStripHeight + last->height : 0, 0);
 }
 
@@ -191,7 +191,7 @@ void ManualForm::paint() {
     for (int strip = scroll_.top() / kStripHeight; strip < strips1x_; ++strip) {
         const int top = toScreen(strip * kStripHeight - scroll_.top());
         if (top >= client.bottom) break;
-        const windows::Picture* picture = strips_.picture(scaleIndex, strip);
+        const windows::Picture* picture = strips_.picture(scaleIndex, strip, 0, 0);  // at its drawn size
         if (!picture) continue;
         const double pictureScale = frontend::kPictureScales[scaleIndex];
         const int height = toScreen(static_cast<int>(std::lround(picture->height / pictureScale)));
