@@ -7,6 +7,8 @@
 
 namespace windows {
 
+using winplatform::widen;
+
 namespace {
 
 using frontend::Command;
@@ -26,7 +28,7 @@ constexpr Item kItems[] = {
 // The item's caption and, after a tab, its key as Windows names it: the
 // menu's keys cannot be rebound, so the table's default is the key.
 std::wstring itemText(const Item& item) {
-    std::wstring text = winplatform::widen(item.caption);
+    std::wstring text = widen(item.caption);
     const auto key = virtualKey(frontend::actionFor(item.command)->keys);
     wchar_t name[64] = {};
     const LONG scanCode = static_cast<LONG>(MapVirtualKeyW(key.value_or(0), MAPVK_VK_TO_VSC));

@@ -5,6 +5,8 @@
 
 namespace windows {
 
+using winplatform::widen;
+
 FormWindow::~FormWindow() {
     if (!window_) return;
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -16,7 +18,7 @@ void FormWindow::create(WNDCLASSW type, DWORD exStyle, std::string_view caption,
     type.lpfnWndProc = proc;
     // A second window of a class finds it registered already.
     RegisterClassW(&type);
-    CreateWindowExW(exStyle, type.lpszClassName, winplatform::widen(caption).c_str(), style, 0, 0, width, height, owner, nullptr,
+    CreateWindowExW(exStyle, type.lpszClassName, widen(caption).c_str(), style, 0, 0, width, height, owner, nullptr,
                     type.hInstance, this);
 }
 

@@ -7,6 +7,8 @@
 
 namespace windows {
 
+using winplatform::widen;
+
 namespace {
 
 struct Search {
@@ -48,7 +50,7 @@ void ProgramStarter::open(const std::string& gamePath) {
         CloseHandle(was->second);
         running_.erase(was);
     }
-    const std::wstring file = winplatform::widen(gamePath);
+    const std::wstring file = widen(gamePath);
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
     SHELLEXECUTEINFOW run{};
