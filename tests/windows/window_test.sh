@@ -7,7 +7,7 @@
 # menu by a right-click and its About, About by F1, and Exit by Esc in a game;
 # a best written to the registry shown while GAME A is held; then a copy of
 # the folder without one sound: its error box, closed by Return, and the game
-# going on.
+# going on; a zoom kept in the settings file and taken at the next start.
 # Usage: window_test.sh <folder of Kestrune.exe> <the native build's web-reference folder>
 #        <the native build's pictures folder>
 # WINEPREFIX names a prefix made already (scripts/windows.sh makes one).
@@ -31,6 +31,9 @@ run_dir=$E2E_TMP/run
 mkdir -p "$run_dir"
 cp -r "$exe_dir/Kestrune.exe" "$exe_dir/SOUND" "$run_dir"
 echo "The readme." >"$run_dir/readme.txt"
+# The settings file as a first start finds it: none.
+settings=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Kestrune/Kestrune.conf
+rm -f "$settings"
 # Game A's best, as another copy of the program would have left it.
 wine reg add 'HKCU\Software\Quillmere\Kestrune' /v HiScoreA /t REG_SZ /d 987 /f >/dev/null 2>&1 ||
   e2e_fail "wine reg add failed"
@@ -120,6 +123,10 @@ e2e_screenshot "$E2E_TMP/about.png"
 e2e_key Escape
 e2e_wait_gone '^About the author\.\.\.$' || e2e_fail "Esc left the author window open"
 
+# A zoom chosen is kept in the settings file, and taken at the next start.
+e2e_key ctrl+equal
+e2e_wait_size "$device" 1149x624 || e2e_fail "Ctrl+= did not zoom: $(e2e_window_size "$device")"
+grep -qx 'Zoom=150.*' "$settings" || e2e_fail "the zoom was not kept in $settings: $(cat "$settings")"
 # Esc on the device window ends the program at once, in a game too.
 e2e_key Escape
 e2e_wait_exit 10 || e2e_fail "Esc did not end the program"
@@ -139,6 +146,11 @@ e2e_wait_gone '^Kestrune \(Vorlanth\) Simulator$' || e2e_fail "Return left the e
 xdotool windowfocus --sync "$splash"
 e2e_key Return
 device=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00$')
+# The closed case at 150 %, then at 100 %.
+e2e_wait_size "$device" 579x624 || e2e_fail "the kept zoom was not taken: $(e2e_window_size "$device")"
+xdotool windowfocus --sync "$device"
+e2e_key ctrl+0
+e2e_wait_size "$device" 386x416 || e2e_fail "Ctrl+0 did not return: $(e2e_window_size "$device")"
 read -r x y _ < <(e2e_geometry "$device")
 e2e_click $((x + 100)) $((y + 200))
 xdotool windowfocus --sync "$device"
