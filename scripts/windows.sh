@@ -40,7 +40,7 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 wineboot -i >/dev/null 2>&1
 (cd "$build" && ctest --output-on-failure --no-tests=error -j2 --timeout 300)
 # The program's windows, in the prefix already made.
-bash tests/windows/window_test.sh "$build/runtime" "$native/web-reference"
+bash tests/windows/window_test.sh "$build/runtime" "$native/web-reference" "$native/assets/pictures"
 # Manual.exe's window, in the same prefix.
 bash manual/win32/tests/manual_window_test.sh "$build/runtime" "$build/manual/win32/tests/manual_forward_probe.exe" \
   "$native/manual-pages"

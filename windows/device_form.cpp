@@ -149,6 +149,7 @@ void DeviceForm::setFullScreen(bool on) {
         SetWindowPos(window_, nullptr, left_, top_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     InvalidateRect(window_, nullptr, FALSE);
+    if (onFullScreenChanged) onFullScreenChanged(on);
 }
 
 void DeviceForm::wheel(WPARAM wParam) {

@@ -52,6 +52,10 @@ public:
     // Full screen: the device as large as fits the monitor, centred on the window colour.
     void setFullScreen(bool on) override;
     bool fullScreen() const override { return fullScreen_; }
+    // Told of each change of full screen and of the mute, whoever made it (a
+    // key, the menu, the settings), for the settings file.
+    std::function<void(bool on)> onFullScreenChanged;
+    std::function<void(bool on)> onMutedChanged;
 
     // frontend::SessionShell
     platform::Millis now() const override { return clock_.now(); }
@@ -62,6 +66,9 @@ public:
     int top() const override;
     void moveTo(int left, int top) override;
     void command(frontend::Command command) override;
+    void mutedChanged(bool muted) override {
+        if (onMutedChanged) onMutedChanged(muted);
+    }
 
 private:
     LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;

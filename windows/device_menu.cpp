@@ -3,9 +3,11 @@
 
 #include "frontend/window_texts.h"
 #include "windows/virtual_keys.h"
-#include "windows/wide_text.h"
+#include "windows/platform/wide_text.h"
 
 namespace windows {
+
+using winplatform::widen;
 
 namespace {
 
@@ -26,7 +28,7 @@ constexpr Item kItems[] = {
 // The item's caption and, after a tab, its key as Windows names it: the
 // menu's keys cannot be rebound, so the table's default is the key.
 std::wstring itemText(const Item& item) {
-    std::wstring text = wide(item.caption);
+    std::wstring text = widen(item.caption);
     const auto key = virtualKey(frontend::actionFor(item.command)->keys);
     wchar_t name[64] = {};
     const LONG scanCode = static_cast<LONG>(MapVirtualKeyW(key.value_or(0), MAPVK_VK_TO_VSC));

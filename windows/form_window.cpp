@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/form_window.h"
 
-#include "windows/wide_text.h"
+#include "windows/platform/wide_text.h"
 
 namespace windows {
+
+using winplatform::widen;
 
 FormWindow::~FormWindow() {
     if (!window_) return;
@@ -16,7 +18,7 @@ void FormWindow::create(WNDCLASSW type, DWORD exStyle, std::string_view caption,
     type.lpfnWndProc = proc;
     // A second window of a class finds it registered already.
     RegisterClassW(&type);
-    CreateWindowExW(exStyle, type.lpszClassName, wide(caption).c_str(), style, 0, 0, width, height, owner, nullptr,
+    CreateWindowExW(exStyle, type.lpszClassName, widen(caption).c_str(), style, 0, 0, width, height, owner, nullptr,
                     type.hInstance, this);
 }
 

@@ -2,58 +2,66 @@
 // Kestrune.exe: builds everything and passes it in. The device window first
 // (it is the main window), then the splash window and the author window; then the loop.
 #include <windows.h>
-#include <shellapi.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 
+#include "frontend/settings.h"
+#include "frontend/settings_file.h"
 #include "platform/time_source.h"
-#include "store/reg_file_store.h"
 #include "windows/about_form.h"
 #include "windows/device_form.h"
 #include "windows/device_menu.h"
 #include "windows/embedded_pictures.h"
-#include "windows/message_box_sink.h"
+#include "windows/kept_options.h"
 #include "windows/message_loop.h"
-#include "windows/silent_audio.h"
+#include "windows/platform/error_box.h"
+#include "windows/platform/shell_open.h"
+#include "windows/platform/user_folders.h"
+#include "windows/sound/xaudio2_backend.h"
 #include "windows/splash_form.h"
-#include "windows/wide_text.h"
-
-namespace {
-
-// A link or a side file to the shell, "open", with the splash window as owner.
-// Seam: the platform's opener takes its place.
-void shellOpen(HWND owner, const std::string& target) {
-    ShellExecuteW(owner, L"open", windows::wide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-}  // namespace
+#include "windows/store/registry_store.h"
+#include "windows/virtual_keys.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    windows::MessageBoxSink errors(instance);
+    winplatform::ErrorBox errors(instance);
     platform::SystemTimeSource time;
-    windows::SilentAudio audio;
-    // The Linux program's store file, under the roaming application data,
-    // until the registry's store takes its place.
-    const wchar_t* appData = _wgetenv(L"APPDATA");
-    store::RegFileStore scores(appData ? std::filesystem::path(appData) / "Quillmere" / "Kestrune.reg" : std::filesystem::path(),
-                               errors);
+    windows::XAudio2Backend audio;
+    winstore::RegistryStore scores(errors);
     windows::EmbeddedPictures pictures(instance);
     windows::MonotonicClock clock;
     windows::WaitableAlarm alarm(clock);
 
     windows::DeviceForm form1(instance, pictures, game::Collaborators{audio, scores, time, errors}, clock, alarm);
     form1.create();
-    HWND splashWindow = nullptr;
-    const auto open = [&splashWindow](const std::string& target) { shellOpen(splashWindow, target); };
-    windows::SplashForm splash(instance, pictures, form1.session().bindings(), [&form1] { form1.play(); }, open);
-    splashWindow = splash.handle();
+    // The program's own options, by the same rules as on Linux; their
+    // messages are for whoever reads the program's standard error.
+    frontend::SettingsFile options(winplatform::userSettingsPath(), [](const std::string& message) {
+        std::fprintf(stderr, "kestrune: %s\n", message.c_str());
+    });
+    frontend::InputBindings bindings(windows::windowTranslators());
+    const frontend::Settings chosen = frontend::readSettings(options, bindings);
+    form1.session().setBindings(bindings);
+    frontend::KeptSettings kept([&options](const frontend::Setting& setting, const std::string& text) {
+        options.write(setting, text);
+    });
+    windows::linkOptions(kept, form1);
+    kept.start(chosen);
+    form1.setZoom(chosen[frontend::kZoom]);
+    const auto play = [&form1, fullScreen = chosen[frontend::kFullScreen]] {
+        form1.play();
+        if (fullScreen) form1.setFullScreen(true);
+    };
+    windows::SplashForm splash(instance, pictures, form1.session().bindings(), play,
+                               [](const std::string& link) { winplatform::openLink(link); });
     windows::AboutForm about(instance, pictures, form1.handle());
-    windows::DeviceMenu menu(about, open);
+    windows::DeviceMenu menu(about, [](const std::string& file) { winplatform::openSideFile(file); });
     form1.onContextMenu = [&menu, &form1](POINT at) { menu.popup(form1.handle(), at); };
     form1.onCommand = [&menu](frontend::Command command) { menu.run(command); };
-    form1.onZoomChanged = [&about](int percent) { about.setZoom(percent); };
+    form1.onZoomChanged = [&about, &options](int percent) {
+        about.setZoom(percent);
+        options.write(frontend::kZoom, percent);
+    };
     errors.owner = [&] { return IsWindowVisible(form1.handle()) ? form1.handle() : splash.handle(); };
     errors.modal = [&form1](bool up) { form1.keepTimeInModalLoop(up); };
     splash.show();

@@ -3,9 +3,11 @@
 
 #include <shellapi.h>
 
-#include "windows/wide_text.h"
+#include "windows/platform/wide_text.h"
 
 namespace windows {
+
+using winplatform::widen;
 
 namespace {
 
@@ -48,7 +50,7 @@ void ProgramStarter::open(const std::string& gamePath) {
         CloseHandle(was->second);
         running_.erase(was);
     }
-    const std::wstring file = wide(gamePath);
+    const std::wstring file = widen(gamePath);
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
     SHELLEXECUTEINFOW run{};

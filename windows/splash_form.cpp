@@ -8,9 +8,11 @@
 #include "frontend/window_texts.h"
 #include "windows/picture_resources.h"
 #include "windows/virtual_keys.h"
-#include "windows/wide_text.h"
+#include "windows/platform/wide_text.h"
 
 namespace windows {
+
+using winplatform::widen;
 
 namespace {
 
@@ -49,7 +51,7 @@ SplashForm::SplashForm(HINSTANCE instance, EmbeddedPictures& pictures, const fro
     SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     const RECT button = scaled(frontend::kSplashPlayButton.place);
-    button_ = CreateWindowExW(0, L"BUTTON", wide(frontend::kPlayText).c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
+    button_ = CreateWindowExW(0, L"BUTTON", widen(frontend::kPlayText).c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
                               button.left, button.top, button.right - button.left, button.bottom - button.top, window_,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPlayId)), instance, nullptr);
     buttonFont_ = font(frontend::kSplashPlayButton.pixelSize, frontend::kSplashPlayButton.bold, false);
@@ -93,7 +95,7 @@ void SplashForm::drawPlay(const DRAWITEMSTRUCT& item) {
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, kLightText);
     HGDIOBJ was = SelectObject(item.hDC, buttonFont_);
-    DrawTextW(item.hDC, wide(frontend::kPlayText).c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawTextW(item.hDC, widen(frontend::kPlayText).c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(item.hDC, was);
 }
 

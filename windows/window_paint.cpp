@@ -3,9 +3,11 @@
 
 #include <cmath>
 
-#include "windows/wide_text.h"
+#include "windows/platform/wide_text.h"
 
 namespace windows {
+
+using winplatform::widen;
 
 RECT scaled(const lcd::Rect& r, double ratio) {
     const auto at = [ratio](int v) { return static_cast<LONG>(std::lround(v * ratio)); };
@@ -22,7 +24,7 @@ void drawText(HDC dc, RECT place, std::string_view words, HFONT font, COLORREF c
     HGDIOBJ was = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
-    DrawTextW(dc, wide(words).c_str(), -1, &place, format | DT_TOP | DT_NOPREFIX | DT_SINGLELINE | DT_NOCLIP);
+    DrawTextW(dc, widen(words).c_str(), -1, &place, format | DT_TOP | DT_NOPREFIX | DT_SINGLELINE | DT_NOCLIP);
     SelectObject(dc, was);
 }
 

@@ -160,27 +160,33 @@ TEST(ShellOpen, ALinkGoesToTheShellAsItStands) {
 }
 
 struct Shown {
+    HWND owner;
     std::wstring text, caption;
     UINT style;
     bool operator==(const Shown&) const = default;
 };
 
-TEST(ErrorBox, EachTextIsShownAfterTheHandlerInTheBoxOfTheApplication) {
+TEST(ErrorBox, EachTextIsShownAfterTheHandlerInTheBoxOfTheApplicationOverTheWindowShown) {
     std::vector<Shown> shown;
+    std::vector<std::string> modal;
     int wakes = 0;
     int onScreen = 0;
     bool twoAtOnce = false;
+    HWND ownerNow = reinterpret_cast<HWND>(0x10);
     winplatform::ErrorBox* box = nullptr;
     winplatform::ErrorBox errors([&] { ++wakes; },
-                                 [&](const std::wstring& text, const std::wstring& caption, UINT style) {
+                                 [&](HWND owner, const std::wstring& text, const std::wstring& caption, UINT style) {
                                      twoAtOnce = twoAtOnce || ++onScreen > 1;
-                                     shown.push_back({text, caption, style});
+                                     shown.push_back({owner, text, caption, style});
                                      // A timer's handler reporting while the box is open.
                                      if (shown.size() == 1) box->report("Failed to set data for 'HiScoreA'");
                                      box->showWaiting();
                                      --onScreen;
+                                     modal.push_back("closed");
                                  });
     box = &errors;
+    errors.owner = [&] { return ownerNow; };
+    errors.modal = [&](bool up) { modal.push_back(up ? "up" : "down"); };
     errors.report("Invalid data type for 'HiscoreA'");
     errors.report("Invalid data type for 'HiscoreA'");
     errors.reportRecurring("MCI device error");
@@ -188,13 +194,21 @@ TEST(ErrorBox, EachTextIsShownAfterTheHandlerInTheBoxOfTheApplication) {
     EXPECT_EQ(wakes, 2);
     errors.showWaiting();
     errors.reportRecurring("MCI device error");
+    ownerNow = reinterpret_cast<HWND>(0x20);
+    errors.report("Failed to set data for 'HiScoreB'");
     errors.showWaiting();
     const std::wstring title = L"Kestrune (Vorlanth) Simulator";
     const UINT style = MB_OK | MB_ICONERROR;
-    EXPECT_EQ(shown, (std::vector<Shown>{{L"Invalid data type for 'HiscoreA'", title, style},
-                                         {L"MCI device error.", title, style},
-                                         {L"Failed to set data for 'HiScoreA'", title, style}}));
+    const HWND first = reinterpret_cast<HWND>(0x10), second = reinterpret_cast<HWND>(0x20);
+    EXPECT_EQ(shown, (std::vector<Shown>{{first, L"Invalid data type for 'HiscoreA'", title, style},
+                                         {first, L"MCI device error.", title, style},
+                                         {first, L"Failed to set data for 'HiScoreA'", title, style},
+                                         {second, L"Failed to set data for 'HiScoreB'", title, style}}));
     EXPECT_FALSE(twoAtOnce);
+    // The game's time is kept going around each box, and only then.
+    std::vector<std::string> each;
+    for (int i = 0; i < 4; ++i) each.insert(each.end(), {"up", "closed", "down"});
+    EXPECT_EQ(modal, each);
 }
 
 }  // namespace

@@ -4,21 +4,39 @@
 # splash, PLAY by Return, the case opened by a click and pixel-equal at 100 %
 # to the Linux window's picture of it, a game by keys changing the screen,
 # full screen by F11 and left by Esc, the zoom's keys, the readme by F2, the
-# menu by a right-click and its About, About by F1, and Exit by Esc in a game.
+# menu by a right-click and its About, About by F1, and Exit by Esc in a game;
+# a best written to the registry shown while GAME A is held; then a copy of
+# the folder without one sound: its error box, closed by Return, and the game
+# going on; a zoom kept in the settings file and taken at the next start.
 # Usage: window_test.sh <folder of Kestrune.exe> <the native build's web-reference folder>
+#        <the native build's pictures folder>
 # WINEPREFIX names a prefix made already (scripts/windows.sh makes one).
 source "$(dirname "$0")/../e2e/lib.sh"
 exe_dir=$1
 reference=$2/opened@1x.png
+pictures=$3
 [ -f "$exe_dir/Kestrune.exe" ] || e2e_fail "no Kestrune.exe in $exe_dir"
+[ -f "$exe_dir/SOUND/BEEP2.WAV" ] || e2e_fail "no sounds in $exe_dir/SOUND"
 [ -f "$reference" ] || e2e_fail "no reference picture $reference"
+[ -f "$pictures/Im_Num0.bmp" ] || e2e_fail "no digit pictures in $pictures"
 export WINEDEBUG=-all
+# Wine's one sound output: ALSA's null device, through a HOME of the test's
+# own (without one, the missing device's box would come up at the start).
+export HOME=$E2E_TMP/home
+mkdir -p "$HOME"
+printf 'pcm.!default {\n  type file\n  slave.pcm "null"\n  file "/dev/null"\n  format "raw"\n}\n' >"$HOME/.asoundrc"
 e2e_start_xvfb
-# The program's folder, with a readme and no whatsnew.
+# The program's folder, with its sounds, a readme and no whatsnew.
 run_dir=$E2E_TMP/run
 mkdir -p "$run_dir"
-cp "$exe_dir/Kestrune.exe" "$run_dir"
+cp -r "$exe_dir/Kestrune.exe" "$exe_dir/SOUND" "$run_dir"
 echo "The readme." >"$run_dir/readme.txt"
+# The settings file as a first start finds it: none.
+settings=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Kestrune/Kestrune.conf
+rm -f "$settings"
+# Game A's best, as another copy of the program would have left it.
+wine reg add 'HKCU\Software\Quillmere\Kestrune' /v HiScoreA /t REG_SZ /d 987 /f >/dev/null 2>&1 ||
+  e2e_fail "wine reg add failed"
 e2e_start_program "$run_dir" wine Kestrune.exe
 
 # Wine's first start in a prefix may take its time.
@@ -41,9 +59,14 @@ done
 same || e2e_fail "the opened device differs from the Linux window's: $(compare -metric AE "$E2E_TMP/device.png" "$reference" null: 2>&1) pixels"
 cp "$E2E_TMP/device.png" "$E2E_TMP/opened.png"
 
-# Game A by its key: the screen shows a game, no longer every segment.
+# GAME A held: the registry's best in the score's digits. Then, let go, a
+# game: the screen no longer shows every segment.
 xdotool windowfocus --sync "$device"
-e2e_key a
+xdotool keydown a
+best() { e2e_screenshot "$E2E_TMP/held.png" && e2e_digits "$E2E_TMP/held.png" "$pictures" "$x" "$y" 99 113 133 147; }
+e2e_wait_output _987 best || e2e_fail "GAME A held shows $(best), not the registry's best _987"
+xdotool keyup a
+e2e_no_error_box || e2e_fail "an error box appeared"
 for _ in $(seq 50); do
   shot && ! same && break
   sleep 0.1
@@ -100,8 +123,42 @@ e2e_screenshot "$E2E_TMP/about.png"
 e2e_key Escape
 e2e_wait_gone '^About the author\.\.\.$' || e2e_fail "Esc left the author window open"
 
+# A zoom chosen is kept in the settings file, and taken at the next start.
+e2e_key ctrl+equal
+e2e_wait_size "$device" 1149x624 || e2e_fail "Ctrl+= did not zoom: $(e2e_window_size "$device")"
+grep -qx 'Zoom=150.*' "$settings" || e2e_fail "the zoom was not kept in $settings: $(cat "$settings")"
 # Esc on the device window ends the program at once, in a game too.
 e2e_key Escape
 e2e_wait_exit 10 || e2e_fail "Esc did not end the program"
 [ "$E2E_EXIT_STATUS" = 0 ] || e2e_fail "the program ended with status $E2E_EXIT_STATUS"
+
+# A copy of the folder without one sound: at the start, the system's text in
+# a box with the application's title; Return closes it and the game goes on.
+broken_dir=$E2E_TMP/broken
+cp -r "$run_dir" "$broken_dir"
+rm "$broken_dir/SOUND/MISS.WAV"
+e2e_start_program "$broken_dir" wine Kestrune.exe
+box=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator$')
+splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+e2e_key Return
+e2e_wait_gone '^Kestrune \(Vorlanth\) Simulator$' || e2e_fail "Return left the error box open"
+xdotool windowfocus --sync "$splash"
+e2e_key Return
+device=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00$')
+# The closed case at 150 %, then at 100 %.
+e2e_wait_size "$device" 579x624 || e2e_fail "the kept zoom was not taken: $(e2e_window_size "$device")"
+xdotool windowfocus --sync "$device"
+e2e_key ctrl+0
+e2e_wait_size "$device" 386x416 || e2e_fail "Ctrl+0 did not return: $(e2e_window_size "$device")"
+read -r x y _ < <(e2e_geometry "$device")
+e2e_click $((x + 100)) $((y + 200))
+xdotool windowfocus --sync "$device"
+before=$(best)
+e2e_key a
+changed() { [ "$(best)" != "$before" ] && echo yes; }
+e2e_wait_output yes changed || e2e_fail "no game after the error box"
+e2e_no_error_box || e2e_fail "a second error box appeared"
+e2e_key Escape
+e2e_wait_exit 10 || e2e_fail "Esc did not end the program"
 echo "PASS"

@@ -1,38 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/platform/error_box.h"
 
-#include <algorithm>
-
 #include "windows/platform/wide_text.h"
 
 namespace winplatform {
 
-ErrorBox::Show ErrorBox::messageBox(HWND owner) {
-    return [owner](const std::wstring& text, const std::wstring& caption, UINT style) {
-        MessageBoxW(owner, text.c_str(), caption.c_str(), style);
-    };
+namespace {
+
+constexpr wchar_t kClass[] = L"KestruneErrorBoxes";
+constexpr UINT kShowWaiting = WM_APP + 1;
+
+}  // namespace
+
+ErrorBox::ErrorBox(HINSTANCE instance)
+    : ErrorBox([this] { PostMessageW(poster_, kShowWaiting, 0, 0); },
+               [](HWND owner, const std::wstring& text, const std::wstring& caption, UINT style) {
+                   MessageBoxW(owner, text.c_str(), caption.c_str(), style);
+               }) {
+    WNDCLASSW type{};
+    type.lpfnWndProc = proc;
+    type.hInstance = instance;
+    type.lpszClassName = kClass;
+    RegisterClassW(&type);
+    poster_ = CreateWindowExW(0, kClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+    SetWindowLongPtrW(poster_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 ErrorBox::ErrorBox(std::function<void()> wake, Show show) : wake_(std::move(wake)), show_(std::move(show)) {}
 
+ErrorBox::~ErrorBox() {
+    if (poster_) DestroyWindow(poster_);
+}
+
 void ErrorBox::deliver(const std::string& text, platform::Recurrence recurrence) {
-    if (recurrence == platform::Recurrence::OncePerRun && !toldOnce_.insert(text).second) return;
-    if (showing_ && text == onScreen_) return;
-    if (std::find(waiting_.begin(), waiting_.end(), text) != waiting_.end()) return;
-    waiting_.push_back(text);
-    wake_();
+    if (queue_.add(text, recurrence)) wake_();
 }
 
 void ErrorBox::showWaiting() {
-    if (showing_) return;
-    showing_ = true;
-    while (!waiting_.empty()) {
-        onScreen_ = waiting_.front();
-        waiting_.pop_front();
-        show_(widen(platform::errorBoxText(onScreen_)), widen(platform::kApplicationTitle), MB_OK | MB_ICONERROR);
+    while (const auto text = queue_.next()) {
+        if (modal) modal(true);
+        show_(owner ? owner() : nullptr, widen(*text), widen(platform::kApplicationTitle), MB_OK | MB_ICONERROR);
+        if (modal) modal(false);
+        queue_.closed();
     }
-    onScreen_.clear();
-    showing_ = false;
+}
+
+LRESULT CALLBACK ErrorBox::proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* box = reinterpret_cast<ErrorBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (box && message == kShowWaiting) {
+        box->showWaiting();
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace winplatform

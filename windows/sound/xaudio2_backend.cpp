@@ -9,7 +9,7 @@
 
 #include "windows/sound/mci_error_text.h"
 #include "windows/sound/xaudio2_engine.h"
-#include "windows/wide_text.h"
+#include "windows/platform/wide_text.h"
 
 namespace windows {
 namespace {
@@ -19,7 +19,7 @@ bool validSlot(int slot) { return slot >= 0 && slot < sound::kChannelCount; }
 // The core's host path ("./SOUND/BEEP2.WAV") in Windows' own form: mmio takes
 // a name as the old file functions do, with backslashes.
 std::wstring windowsPath(const std::string& hostPath) {
-    std::wstring path = wide(hostPath);
+    std::wstring path = winplatform::widen(hostPath);
     std::replace(path.begin(), path.end(), L'/', L'\\');
     return path;
 }
