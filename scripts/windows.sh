@@ -19,18 +19,22 @@ build=${1:-build-windows}
 
 install_packages cmake make g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev \
   g++ qt6-base-dev qt6-qpa-plugins libgl-dev libsdl2-mixer-dev libjpeg62-turbo-dev fonts-liberation \
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick zip wixl
 
 native=${NATIVE_BUILD:-build}
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_TESTS=OFF -DKESTRUNE_FUZZ=OFF ${CMAKE_ARGS:-} >/dev/null
 fi
-cmake --build "$native" -j"$(nproc)" --target windows_pictures manual_exe_pages
+# Its sounds, side files and icon too, for the program's folder and installer.
+cmake --build "$native" -j"$(nproc)" --target windows_pictures manual_exe_pages kestrune_runtime_files kestrune_pictures
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" -DKESTRUNE_TESTS=ON -DKESTRUNE_FUZZ=OFF \
-  -DKESTRUNE_WINDOWS_PICTURES="$PWD/$native/windows-pictures" ${CMAKE_ARGS:-} >/dev/null
+  -DKESTRUNE_WINDOWS_PICTURES="$PWD/$native/windows-pictures" -DKESTRUNE_NATIVE_BUILD="$PWD/$native" \
+  ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j"$(nproc)"
+# The program's folder as a portable zip and an MSI, in $build/packages.
+cmake --build "$build" --target windows_packages
 $build_only && exit 0
 
 WINEPREFIX=$(mktemp -d)
@@ -44,3 +48,5 @@ bash tests/windows/window_test.sh "$build/runtime" "$native/web-reference" "$nat
 # Manual.exe's window, in the same prefix.
 bash manual/win32/tests/manual_window_test.sh "$build/runtime" "$build/manual/win32/tests/manual_forward_probe.exe" \
   "$native/manual-pages"
+# The zip's content, and the MSI installed, started by its shortcut and removed.
+bash tests/windows/package_test.sh "$build/packages" "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
