@@ -2,8 +2,9 @@
 #include "windows/device_menu.h"
 
 #include "frontend/window_texts.h"
-#include "windows/virtual_keys.h"
+#include "windows/platform/manual_forward.h"
 #include "windows/platform/wide_text.h"
+#include "windows/virtual_keys.h"
 
 namespace windows {
 
@@ -74,7 +75,8 @@ void DeviceMenu::run(Command command) {
 void DeviceMenu::PM_1AboutClick() { aboutForm_.show(); }
 void DeviceMenu::PM_3ReadmeClick() { open_(".\\readme.txt"); }
 void DeviceMenu::PM_4WhatsnewClick() { open_(".\\whatsnew.txt"); }
-void DeviceMenu::PM_6InstructClick() { programs_.open(".\\Manual.EXE"); }
+// An open manual comes forward, wherever it was started from, rather than a second one.
+void DeviceMenu::PM_6InstructClick() { winplatform::openOrBringManualForward(); }
 // The loop ends at once: nothing is stored, a game in progress is not scored.
 void DeviceMenu::PM_8ExitClick() { PostQuitMessage(0); }
 

@@ -11,7 +11,6 @@
 
 #include "frontend/input_bindings.h"
 #include "windows/about_form.h"
-#include "windows/program_starter.h"
 
 namespace windows {
 
@@ -38,7 +37,6 @@ private:
     HMENU PM_Menu;
     AboutForm& aboutForm_;
     std::function<void(const std::string&)> open_;
-    ProgramStarter programs_;
 };
 
 }  // namespace windows

@@ -25,6 +25,9 @@ export WINEDEBUG=-all
 export HOME=$E2E_TMP/home
 mkdir -p "$HOME"
 printf 'pcm.!default {\n  type file\n  slave.pcm "null"\n  file "/dev/null"\n  format "raw"\n}\n' >"$HOME/.asoundrc"
+# Wine's server takes the display of the first program after it starts:
+# the one the tests before may have left running has none.
+wineserver -w
 e2e_start_xvfb
 # The program's folder, with its sounds, a readme and no whatsnew.
 run_dir=$E2E_TMP/run

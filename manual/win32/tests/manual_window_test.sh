@@ -13,6 +13,8 @@ pages=$3
 [ -f "$exe_dir/Manual.exe" ] || e2e_fail "no Manual.exe in $exe_dir"
 [ -f "$pages/1000.png" ] || e2e_fail "no page strips in $pages"
 export WINEDEBUG=-all
+# Wine's server takes the display of the first program after it starts.
+wineserver -w
 e2e_start_xvfb
 e2e_start_program "$exe_dir" wine Manual.exe
 title='^Kestrune \(Vorlanth\) Simulator - Manual$'
