@@ -68,7 +68,7 @@ OptionsMenu::OptionsMenu(Form1& form, frontend::Rebinding& rebinding, std::funct
     volumes_ = new QActionGroup(this);
     // A volume of the file's own, such as 60, is none of the offered ones.
     volumes_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (int value : kVolumes) {
+    for (int value : frontend::kMenuVolumes) {
         QAction* a = volume_->addAction(percent(value), [this, value] { kept_.choose(frontend::kVolume, value); });
         a->setCheckable(true);
         a->setData(value);

@@ -38,9 +38,6 @@ public:
     // asking: Always on top cannot be chosen, and says why.
     void alwaysOnTopUnavailable(const QString& why);
 
-    // The volumes offered, loudest first.
-    static constexpr int kVolumes[] = {100, 75, 50, 25, 0};
-
     // A pad's button went down: Keys... takes it while it awaits an input.
     bool padButton(int button);
 

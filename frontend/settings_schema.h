@@ -51,6 +51,8 @@ using FlagSetting = TypedSetting<bool>;
 using NumberSetting = TypedSetting<int>;
 
 inline constexpr NumberSetting kVolume{{.group = "Sound", .name = "Volume", .defaultText = "100", .min = 0, .max = 100, .onPage = true}};
+// The volumes the Options menu offers; the file may hold any other.
+inline constexpr int kMenuVolumes[] = {100, 75, 50, 25, 0};
 // Any size the window was resized to; the keys' steps are among them.
 inline constexpr NumberSetting kZoom{{.group = "View", .name = "Zoom", .defaultText = "100", .min = kNoZoom, .max = kMostZoom}};
 inline constexpr FlagSetting kPauseOnFocusLoss{

@@ -152,6 +152,12 @@ void DeviceForm::setFullScreen(bool on) {
     if (onFullScreenChanged) onFullScreenChanged(on);
 }
 
+void DeviceForm::setAlwaysOnTop(bool on) {
+    SetWindowPos(window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool DeviceForm::alwaysOnTop() const { return (GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
 void DeviceForm::wheel(WPARAM wParam) {
     if (!(GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL)) return;
     wheelTurn_.turn(GET_WHEEL_DELTA_WPARAM(wParam), *this);

@@ -47,6 +47,9 @@ public:
     // One step of frontend::kZoomSteps larger (+1) or smaller (-1), as
     // Ctrl+Plus and Ctrl+Minus; none in full screen.
     void stepZoom(int direction) override;
+    // The largest step the monitor holds, and the largest whole percent (Fit the screen's).
+    int largestZoom() const { return frontend::WindowZoom::largestStep(room()); }
+    int fitZoom() const { return frontend::WindowZoom::largestPercent(room()); }
     // Told of each zoom the user chose.
     std::function<void(int percent)> onZoomChanged;
     // Full screen: the device as large as fits the monitor, centred on the window colour.
@@ -56,6 +59,9 @@ public:
     // key, the menu, the settings), for the settings file.
     std::function<void(bool on)> onFullScreenChanged;
     std::function<void(bool on)> onMutedChanged;
+    // Above every window that is not, focused or not.
+    void setAlwaysOnTop(bool on);
+    bool alwaysOnTop() const;
 
     // frontend::SessionShell
     platform::Millis now() const override { return clock_.now(); }

@@ -31,9 +31,8 @@ constexpr Item kItems[] = {
 std::wstring itemText(const Item& item) {
     std::wstring text = widen(item.caption);
     const auto key = virtualKey(frontend::actionFor(item.command)->keys);
-    wchar_t name[64] = {};
-    const LONG scanCode = static_cast<LONG>(MapVirtualKeyW(key.value_or(0), MAPVK_VK_TO_VSC));
-    if (key && GetKeyNameTextW(scanCode << 16, name, static_cast<int>(std::size(name))) > 0) text += L'\t' + std::wstring(name);
+    const std::wstring name = key ? keyName(*key) : std::wstring();
+    if (!name.empty()) text += L'\t' + name;
     return text;
 }
 
@@ -49,15 +48,26 @@ DeviceMenu::DeviceMenu(AboutForm& aboutForm, std::function<void(const std::strin
     SetMenuDefaultItem(PM_Menu, static_cast<UINT>(Command::About), FALSE);
 }
 
-DeviceMenu::~DeviceMenu() { DestroyMenu(PM_Menu); }
+DeviceMenu::~DeviceMenu() {
+    // Options is destroyed by its owner, not with this menu.
+    if (options_) RemoveMenu(PM_Menu, static_cast<UINT>(GetMenuItemCount(PM_Menu) - 1), MF_BYPOSITION);
+    DestroyMenu(PM_Menu);
+}
+
+void DeviceMenu::addOptions(OptionsMenu& options) {
+    AppendMenuW(PM_Menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(PM_Menu, MF_POPUP, reinterpret_cast<UINT_PTR>(options.handle()), L"Options");
+    options_ = &options;
+}
 
 void DeviceMenu::popup(HWND owner, POINT at) {
+    if (options_) options_->refresh();
     // The menu closes when the user clicks elsewhere only if its owner is the foreground window.
     SetForegroundWindow(owner);
     const UINT picked = TrackPopupMenu(PM_Menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, owner,
                                        nullptr);
     PostMessageW(owner, WM_NULL, 0, 0);
-    run(static_cast<Command>(picked));
+    if (!options_ || !options_->run(picked)) run(static_cast<Command>(picked));
 }
 
 void DeviceMenu::run(Command command) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device window's pop-up menu on Windows: the author window, the two
-// text files, the manual program and Exit, with the texts and keys of every
+// text files, the manual program, Exit and Options, with the texts and keys of every
 // shell's menu. Its commands run here, whether picked in the menu or by
 // their keys through the session.
 #include <windows.h>
@@ -11,6 +11,7 @@
 
 #include "frontend/input_bindings.h"
 #include "windows/about_form.h"
+#include "windows/options_menu.h"
 
 namespace windows {
 
@@ -22,6 +23,8 @@ public:
     DeviceMenu(const DeviceMenu&) = delete;
     DeviceMenu& operator=(const DeviceMenu&) = delete;
 
+    // Options, last, below a separator; the submenu stays its own, to outlive this menu.
+    void addOptions(OptionsMenu& options);
     // Opens at the screen point `at`, over `owner`, and runs what is picked.
     void popup(HWND owner, POINT at);
     // A command of the menu's; others are not its own.
@@ -36,6 +39,7 @@ public:
 private:
     HMENU PM_Menu;
     AboutForm& aboutForm_;
+    OptionsMenu* options_ = nullptr;
     std::function<void(const std::string&)> open_;
 };
 

@@ -14,6 +14,7 @@
 #include "windows/embedded_pictures.h"
 #include "windows/kept_options.h"
 #include "windows/message_loop.h"
+#include "windows/options_menu.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/shell_open.h"
 #include "windows/platform/user_folders.h"
@@ -55,7 +56,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windows::SplashForm splash(instance, pictures, form1.session().bindings(), play,
                                [](const std::string& link) { winplatform::openLink(link); });
     windows::AboutForm about(instance, pictures, form1.handle());
+    windows::OptionsMenu optionsMenu(form1, kept);
     windows::DeviceMenu menu(about, [](const std::string& file) { winplatform::openSideFile(file); });
+    menu.addOptions(optionsMenu);
     form1.onContextMenu = [&menu, &form1](POINT at) { menu.popup(form1.handle(), at); };
     form1.onCommand = [&menu](frontend::Command command) { menu.run(command); };
     form1.onZoomChanged = [&about, &options](int percent) {

@@ -41,6 +41,13 @@ std::optional<int> virtualKey(std::string_view name) {
     return std::nullopt;
 }
 
+std::wstring keyName(int code) {
+    wchar_t name[64] = {};
+    const LONG scanCode = static_cast<LONG>(MapVirtualKeyW(static_cast<UINT>(code & 0xFFFF), MAPVK_VK_TO_VSC));
+    const int length = GetKeyNameTextW(scanCode << 16, name, static_cast<int>(std::size(name)));
+    return std::wstring(name, length > 0 ? length : 0);
+}
+
 int keyCode(unsigned long long wParam, long long lParam, bool ctrl) {
     int code = static_cast<int>(wParam);
     constexpr long long kExtended = 1 << 24;

@@ -4,6 +4,7 @@
 // in the settings file ("A", "Left", "Return", "F11") as its virtual-key code,
 // and a key message as that code.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "frontend/input_bindings.h"
@@ -15,6 +16,9 @@ namespace windows {
 inline constexpr int kKeypadEnter = 0x10000 | 0x0D;
 
 std::optional<int> virtualKey(std::string_view name);
+// A virtual key as Windows names it on this keyboard, for a menu item's
+// shortcut; empty where it has no name.
+std::wstring keyName(int code);
 
 // The code of a key message (its wParam and lParam), with frontend::kCtrl
 // while Ctrl is held when `ctrl`.
