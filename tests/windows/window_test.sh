@@ -4,7 +4,8 @@
 # splash, PLAY by Return, the case opened by a click and pixel-equal at 100 %
 # to the Linux window's picture of it, a game by keys changing the screen,
 # full screen by F11 and left by Esc, the zoom's keys, the readme by F2, the
-# menu by a right-click and its About, About by F1, and Exit by Esc in a game;
+# menu by a right-click and its About, About by F1, Options > Always on top
+# kept in the settings file, and Exit by Esc in a game;
 # a best written to the registry shown while GAME A is held; then a copy of
 # the folder without one sound: its error box, closed by Return, and the game
 # going on; a zoom kept in the settings file and taken at the next start.
@@ -125,6 +126,20 @@ e2e_wait_window '^About the author\.\.\.$' >/dev/null
 e2e_screenshot "$E2E_TMP/about.png"
 e2e_key Escape
 e2e_wait_gone '^About the author\.\.\.$' || e2e_fail "Esc left the author window open"
+
+# Options, the menu's last item, by the keyboard: Up from none takes the last
+# item, Right opens its submenu at its first; Up twice from there passes
+# Reset the high scores... to Always on top. The choice is kept in the file.
+e2e_click "$menu_x" "$menu_y" 3
+e2e_wait_output yes menu_shown || e2e_fail "no menu at the right-click"
+e2e_key Up
+e2e_key Right
+e2e_screenshot "$E2E_TMP/options.png"
+e2e_key Up
+e2e_key Up
+e2e_key Return
+kept_on_top() { grep -qx 'AlwaysOnTop=true.*' "$settings" && echo yes; }
+e2e_wait_output yes kept_on_top || e2e_fail "Options > Always on top was not kept in $settings: $(cat "$settings")"
 
 # A zoom chosen is kept in the settings file, and taken at the next start.
 e2e_key ctrl+equal
