@@ -3,10 +3,10 @@
 # Installs what is missing, builds, and runs every test: once as built (the
 # browser site's too, in headless Chromium), once more built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (leaks checked; any report
-# fails the run), then a short fuzz run when clang is present, then the
-# toolkit-free layers' tests cross-built for Windows and run under Wine. In CI
+# fails the run), then a short fuzz run when clang is present; in CI
 # (CI=true) the Debian package is then built, checked with lintian,
-# installed, played and removed: that needs root and a few minutes.
+# installed, played and removed: that needs root and a few minutes. Beside
+# those two, the Windows program, cross-built, is tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -62,14 +62,19 @@ windows_build=$!
 # slower when sanitized, the full ten hours ran above.
 (cd build-asan && KESTRUNE_SOAK_MINUTES=3 ctest --output-on-failure --no-tests=error -j2 --timeout 600)
 
+# The Windows tests mostly wait on Wine's windows: they run beside the fuzz
+# run (one core) and the package's test.
+joined "$windows_build" "$logs/windows-build.log"
+beside "$logs/windows-tests.log" scripts/windows.sh build-windows
+windows_tests=$!
+
 if $fuzz; then
   joined "$fuzz_build" "$logs/fuzz-build.log"
   fuzz/run_short.sh build-fuzz
 fi
 
-joined "$windows_build" "$logs/windows-build.log"
-scripts/windows.sh build-windows
-
 if [ "${CI:-}" = true ]; then
   tests/packaging/deb_test.sh
 fi
+joined "$windows_tests" "$logs/windows-tests.log"
+cat "$logs/windows-tests.log"
