@@ -17,6 +17,7 @@
 
 #include "app/window_keys.h"
 #include "app/window_places.h"
+#include "frontend/remembered_place.h"
 #include "frontend/window_place.h"
 #include "frontend/zoom.h"
 #include "view/screen_painter.h"
@@ -83,8 +84,9 @@ void Form1::centreOnScreen() {
     // The screen's own origin, for a second monitor that does not start at 0, 0.
     if (g.topLeft() != QPoint(0, 0)) moveWindow(left_ + g.left(), top_ + g.top());
     // A remembered place still on a screen is pulled wholly onto it.
-    if (rememberedPlace_ && programPlacesWindows() && frontend::reachable(openedAt(*rememberedPlace_), freeAreas()))
-        moveWholeOnScreen(*rememberedPlace_);
+    if (rememberedPlace_ && programPlacesWindows())
+        if (const auto place = frontend::restoredPlace(openedAt(*rememberedPlace_), freeAreas()))
+            moveWindow(place->left, place->top);
     show();
     repaintOnEachWindowState(*this);
     raise();

@@ -35,6 +35,7 @@
 #include "drivers/trace.h"
 #include "frontend/command_line.h"
 #include "frontend/rebinding.h"
+#include "frontend/remembered_place.h"
 #include "frontend/settings.h"
 #include "platform/time_source.h"
 #include "store/reg_file_store.h"
@@ -110,10 +111,7 @@ int runProgram(int argc, char* argv[], const Seams& seams) {
     linkOptions(kept, form1);
     kept.start(chosen);
     if (const auto place = chosen.place()) form1.setRememberedPlace(QPoint(place->first, place->second));
-    form1.onMovedByUser = [&options](const QPoint& place) {
-        options.write(frontend::kPlaceLeft, place.x());
-        options.write(frontend::kPlaceTop, place.y());
-    };
+    form1.onMovedByUser = [&options](const QPoint& place) { frontend::keepPlace(options, place.x(), place.y()); };
     form1.setZoom(chosen[frontend::kZoom]);
     if (seams.deviceWindowBuilt) seams.deviceWindowBuilt(form1);
 

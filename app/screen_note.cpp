@@ -33,11 +33,8 @@ ScreenNote::ScreenNote(QWidget& window) : QLabel(&window), window_(window) {
 }
 
 void ScreenNote::say(const QString& line, bool once) {
-    if (once && said_.contains(line)) return;
-    said_.insert(line);
-    lines_.append(line);
-    while (lines_.size() > kMostLines) lines_.removeFirst();
-    setText(lines_.join(QLatin1Char('\n')));
+    if (!lines_.add(line.toStdString(), once)) return;
+    setText(QString::fromStdString(lines_.text()));
     place();
     show();
     raise();
@@ -65,7 +62,7 @@ void ScreenNote::dismiss() {
 }
 
 bool ScreenNote::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Resize && !lines_.isEmpty()) place();
+    if (watched == &window_ && event->type() == QEvent::Resize && !lines_.empty()) place();
     return false;
 }
 

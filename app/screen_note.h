@@ -5,17 +5,16 @@
 // terminal. It goes away by itself after some seconds, or at a click on it,
 // and never takes the keyboard or stops the play.
 #include <QLabel>
-#include <QSet>
-#include <QStringList>
 #include <QTimer>
+
+#include "frontend/note_lines.h"
 
 namespace app {
 
 class ScreenNote final : public QLabel {
 public:
-    static constexpr int kShownForMs = 8000;
-    // Lines beyond these push the oldest out.
-    static constexpr int kMostLines = 8;
+    static constexpr int kShownForMs = frontend::NoteLines::kShownForMs;
+    static constexpr int kMostLines = static_cast<int>(frontend::NoteLines::kMostLines);
 
     explicit ScreenNote(QWidget& window);
 
@@ -36,8 +35,7 @@ private:
 
     QWidget& window_;
     QTimer timer_{this};
-    QStringList lines_;
-    QSet<QString> said_;
+    frontend::NoteLines lines_;
 };
 
 }  // namespace app

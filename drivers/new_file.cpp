@@ -7,12 +7,10 @@
 #include <cerrno>
 #include <system_error>
 
+#include "frontend/screenshot_text.h"
+
 namespace drivers {
 namespace {
-
-// Two shots in one second are numbered; past this many the folder is not a
-// place pictures can go.
-constexpr int kMostNumbers = 10000;
 
 std::string why(int error) { return std::generic_category().message(error); }
 
@@ -38,9 +36,10 @@ FileCalls FileCalls::system() {
 
 NewFile writeNewFile(const std::string& folder, const std::string& stem, const std::string& extension,
                      std::string_view bytes, const FileCalls& calls) {
-    const std::string base = folder.ends_with('/') ? folder + stem : folder + "/" + stem;
-    for (int n = 1; n <= kMostNumbers; ++n) {
-        const std::string path = n == 1 ? base + extension : base + " (" + std::to_string(n) + ")" + extension;
+    const std::string base = folder.ends_with('/') ? folder : folder + "/";
+    // Two shots in one second are numbered.
+    for (int n = 1; n <= frontend::kMostNumbered; ++n) {
+        const std::string path = base + frontend::numberedName(stem, extension, n);
         // O_EXCL fails on any name that is taken, a link included, and never follows one.
         const int fd = calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;

@@ -4,6 +4,8 @@
 // of [Keys] and [Pad] bound.
 #include "frontend/settings.h"
 
+#include "frontend/remembered_place.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -156,6 +158,15 @@ TEST(Settings, TheWindowsPlaceIsTakenOnlyWhenBothItsEntriesAreGood) {
         EXPECT_EQ(r.settings.place(), c.place) << c.file;
         EXPECT_EQ(r.messages.size(), c.messages) << c.file;
     }
+}
+
+TEST(Settings, APlaceKeptIsTheOneReadAtTheNextStart) {
+    Read r("[View]\nZoom=150\n");
+    {
+        frontend::SettingsFile options(r.file, [](const std::string&) {});
+        frontend::keepPlace(options, -40, 1200);
+    }
+    EXPECT_EQ(Read(store_testing::readText(r.file)).settings.place(), std::pair(-40, 1200));
 }
 
 TEST(Settings, TheOptionsMenusChoicesAreReadBackAndAbsentTheyAreOff) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/window_place.h"
 
+#include "frontend/remembered_place.h"
+
 #include "frontend/view_geometry.h"
 #include "frontend/zoom.h"
 
@@ -88,6 +90,28 @@ TEST(WindowPlace, AWindowGrowsByItsBorderNoFartherThanItsScreensEdges) {
         EXPECT_EQ(frontend::largestPercentInPlace(766, 416, c.window, c.now, kScreens), c.expected) << c.what;
     const std::vector<lcd::Rect> huge{{0, 0, 100000, 100000}};
     EXPECT_EQ(frontend::largestPercentInPlace(766, 416, {0, 0, 766, 416}, 100, huge), frontend::kMostZoom);
+}
+
+TEST(WindowPlace, ARememberedPlaceIsTakenWhollyOnItsScreenOnlyWhileTheUserCanReachIt) {
+    struct Case {
+        const char* what;
+        lcd::Rect opened;
+        std::optional<lcd::Rect> expected;
+    };
+    const Case cases[] = {
+        {"as it was left", {100, 100, 766, 416}, lcd::Rect{100, 100, 766, 416}},
+        {"half under the panel: pulled up", {100, 900, 766, 416}, lcd::Rect{100, 634, 766, 416}},
+        {"on the right screen, past its edge", {2800, 300, 766, 416}, lcd::Rect{2434, 300, 766, 416}},
+        {"a corner of 48 px left of it", {-718, 10, 766, 416}, lcd::Rect{0, 10, 766, 416}},
+        {"47 px: the centred place stands", {-719, 10, 766, 416}, std::nullopt},
+        {"a monitor unplugged", {5000, 5000, 766, 416}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto place = frontend::restoredPlace(c.opened, kScreens);
+        ASSERT_EQ(place.has_value(), c.expected.has_value()) << c.what;
+        if (place) EXPECT_EQ(std::pair(place->left, place->top), std::pair(c.expected->left, c.expected->top)) << c.what;
+    }
+    EXPECT_FALSE(frontend::restoredPlace({100, 100, 766, 416}, {})) << "no screens: none to reach";
 }
 
 }  // namespace
