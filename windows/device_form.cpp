@@ -6,6 +6,7 @@
 #include "device/device_window.h"
 #include "frontend/draw_list.h"
 #include "frontend/picture_scales.h"
+#include "frontend/remembered_place.h"
 #include "frontend/window_place.h"
 #include "windows/monitors.h"
 #include "windows/picture_resources.h"
@@ -42,7 +43,7 @@ DeviceForm::DeviceForm(HINSTANCE instance, EmbeddedPictures& pictures, game::Col
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIconResource));
     type.lpszClassName = kClass;
-    FormWindow::create(type, WS_EX_APPWINDOW, device::kFormCaption, WS_POPUP, nullptr, lcd::kOpenedWidth, lcd::kHeight);
+    FormWindow::create(type, WS_EX_APPWINDOW, device::kFormCaption, WS_POPUP | WS_CLIPCHILDREN, nullptr, lcd::kOpenedWidth, lcd::kHeight);
 }
 
 void DeviceForm::create() { session_.start(); }
@@ -53,6 +54,13 @@ void DeviceForm::play() {
     const int width = static_cast<int>(GetSystemMetrics(SM_CXSCREEN) / ratio);
     const int height = static_cast<int>(GetSystemMetrics(SM_CYSCREEN) / ratio);
     session_.play(zoom_.toModel(width), zoom_.toModel(height));
+    if (rememberedPlace_)
+        if (const auto place = frontend::restoredPlace(openedAt(rememberedPlace_->first, rememberedPlace_->second),
+                                                       workAreas())) {
+            left_ = place->left;
+            top_ = place->top;
+            SetWindowPos(window_, nullptr, left_, top_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
     SetFocus(window_);
@@ -117,6 +125,8 @@ void DeviceForm::setZoom(int percent) {
         RECT now;
         GetWindowRect(window_, &now);
         placeWhole(centre.x - (now.right - now.left) / 2, centre.y - (now.bottom - now.top) / 2);
+        // The next start shows it where the zoom put it.
+        if (IsWindowVisible(window_) && onMovedByUser) onMovedByUser(left_, top_);
     }
     if (onZoomChanged) onZoomChanged(zoom_.percent());
 }
@@ -125,14 +135,17 @@ void DeviceForm::stepZoom(int direction) {
     if (!fullScreen_) setZoom(zoom_.step(direction, room()));
 }
 
+lcd::Rect DeviceForm::openedAt(int left, int top) const {
+    const frontend::Size opened = zoom_.windowSize(lcd::kOpenedWidth);
+    const double ratio = pixelRatio();
+    return {left, top, static_cast<int>(std::lround(opened.width * ratio)),
+            static_cast<int>(std::lround(opened.height * ratio))};
+}
+
 void DeviceForm::placeWhole(int left, int top) {
     // The opened device's size: opening the case never takes the window off its monitor,
     // the one it covers most.
-    const frontend::Size opened = zoom_.windowSize(lcd::kOpenedWidth);
-    const double ratio = pixelRatio();
-    const lcd::Rect window{left, top, static_cast<int>(std::lround(opened.width * ratio)),
-                           static_cast<int>(std::lround(opened.height * ratio))};
-    const lcd::Rect placed = frontend::wholeOnScreen(window, workAreas());
+    const lcd::Rect placed = frontend::wholeOnScreen(openedAt(left, top), workAreas());
     left_ = placed.left;
     top_ = placed.top;
     SetWindowPos(window_, nullptr, left_, top_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -168,6 +181,25 @@ void DeviceForm::keepTimeInModalLoop(bool on) {
     else KillTimer(window_, kModalPoll);
 }
 
+void DeviceForm::draw(HDC dc, const RECT& r) {
+    HBRUSH colour = CreateSolidBrush(kWindowColour);
+    FillRect(dc, &r, colour);
+    DeleteObject(colour);
+    const frontend::ViewGeometry g = geometry();
+    const std::size_t scale = frontend::pictureScaleFor(g.scale);
+    MemoryDc source(dc);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    const lcd::Rect area{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    for (const auto& [number, place] : frontend::drawList(session_.device().screen(), session_.marks(), g, area)) {
+        const Picture* picture = pictures_.picture(scale, number, place.width, place.height);
+        if (!picture) continue;
+        HGDIOBJ before = SelectObject(source.dc, picture->bitmap);
+        AlphaBlend(dc, place.left, place.top, place.width, place.height, source.dc, 0, 0, picture->width,
+                   picture->height, blend);
+        SelectObject(source.dc, before);
+    }
+}
+
 void DeviceForm::paint() {
     PAINTSTRUCT ps;
     HDC screen = BeginPaint(window_, &ps);
@@ -179,21 +211,7 @@ void DeviceForm::paint() {
         HBITMAP canvas = CreateCompatibleBitmap(screen, area.width, area.height);
         HGDIOBJ was = SelectObject(buffer.dc, canvas);
         SetViewportOrgEx(buffer.dc, -area.left, -area.top, nullptr);
-        HBRUSH colour = CreateSolidBrush(kWindowColour);
-        FillRect(buffer.dc, &r, colour);
-        DeleteObject(colour);
-        const frontend::ViewGeometry g = geometry();
-        const std::size_t scale = frontend::pictureScaleFor(g.scale);
-        MemoryDc source(screen);
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        for (const auto& [number, place] : frontend::drawList(session_.device().screen(), session_.marks(), g, area)) {
-            const Picture* picture = pictures_.picture(scale, number, place.width, place.height);
-            if (!picture) continue;
-            HGDIOBJ before = SelectObject(source.dc, picture->bitmap);
-            AlphaBlend(buffer.dc, place.left, place.top, place.width, place.height, source.dc, 0, 0, picture->width,
-                       picture->height, blend);
-            SelectObject(source.dc, before);
-        }
+        draw(buffer.dc, r);
         SetViewportOrgEx(buffer.dc, 0, 0, nullptr);
         BitBlt(screen, area.left, area.top, area.width, area.height, buffer.dc, 0, 0, SRCCOPY);
         SelectObject(buffer.dc, was);
@@ -211,6 +229,7 @@ frontend::Point DeviceForm::modelPoint() const {
 }
 
 void DeviceForm::mouseDown(game::MouseButton button) {
+    if (GetCapture() != window_) pressedAt_ = {left_, top_};
     SetCapture(window_);
     session_.pointerDown(kMouse, modelPoint(), button);
 }
@@ -219,6 +238,12 @@ void DeviceForm::mouseUp(game::MouseButton button, WPARAM held) {
     const bool stillHeld = held & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON);
     if (!stillHeld) ReleaseCapture();
     session_.pointerUp(kMouse, modelPoint(), button, stillHeld);
+    // The device's drag moved the window: the user put it there.
+    const bool moved = pressedAt_.x != left_ || pressedAt_.y != top_;
+    if (!stillHeld && moved && !fullScreen_ && onMovedByUser) {
+        pressedAt_ = {left_, top_};
+        onMovedByUser(left_, top_);
+    }
     // After the item's own release handler, as Windows opens a context menu.
     if (button == game::MouseButton::Right && onContextMenu) {
         const DWORD at = GetMessagePos();

@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "frontend/session.h"
 #include "frontend/view_commands.h"
@@ -28,8 +30,13 @@ public:
 
     // The window made (FormCreate), still hidden.
     void create();
-    // The splash window's PLAY: placed on the primary screen and shown.
+    // The splash window's PLAY: placed on the primary screen, or at the
+    // remembered place where the user can still reach it, and shown.
     void play();
+    // The top-left a move by the user left the window at in an earlier run, in screen pixels.
+    void setRememberedPlace(std::optional<std::pair<int, int>> place) { rememberedPlace_ = place; }
+    // Told where a move by the user (the device's drag, a zoom) left the window, in screen pixels.
+    std::function<void(int left, int top)> onMovedByUser;
     // The session's alarm rang.
     void alarm() { session_.alarm(); }
     // While a modal loop of Windows' own runs (an error box), the loop that
@@ -39,6 +46,9 @@ public:
     std::function<void(POINT at)> onContextMenu;
     // The commands that are not the window's own (the menu's), for their owner.
     std::function<void(frontend::Command command)> onCommand;
+
+    // The window's own picture of `area` (client pixels) into `dc`, as it is painted.
+    void draw(HDC dc, const RECT& area);
 
     // The zoom in percent: any whole percent from 100 to what the monitor
     // holds; a larger one is the largest step that fits.
@@ -84,6 +94,8 @@ private:
     // The window at `left`, `top` (screen pixels), moved the least that
     // keeps the opened device wholly on its monitor's work area.
     void placeWhole(int left, int top);
+    // The opened device's window at `left`, `top`, in screen pixels.
+    lcd::Rect openedAt(int left, int top) const;
     void wheel(WPARAM wParam);
     void paint();
     // The model point under the mouse, from the screen's cursor: the window
@@ -103,6 +115,8 @@ private:
     frontend::WheelTurn wheelTurn_;
     int left_ = 0;  // the window's place out of full screen, in screen pixels
     int top_ = 0;
+    std::optional<std::pair<int, int>> rememberedPlace_;
+    POINT pressedAt_{};  // the window's place when the mouse was pressed
     std::set<int> heldKeys_;  // the codes their presses went by
 };
 

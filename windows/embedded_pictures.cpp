@@ -5,22 +5,10 @@
 
 #include <cstring>
 
+#include "windows/com_released.h"
 #include "windows/picture_resources.h"
 
 namespace windows {
-
-namespace {
-
-// Releases a COM object at the end of a scope.
-template <typename T>
-struct Released {
-    T* p = nullptr;
-    ~Released() {
-        if (p) p->Release();
-    }
-};
-
-}  // namespace
 
 EmbeddedPictures::EmbeddedPictures(HINSTANCE instance) : instance_(instance) {
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory_))))

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "frontend/remembered_place.h"
 #include "frontend/settings.h"
 #include "frontend/settings_file.h"
 #include "platform/time_source.h"
@@ -15,6 +16,8 @@
 #include "windows/kept_options.h"
 #include "windows/message_loop.h"
 #include "windows/options_menu.h"
+#include "windows/screen_note.h"
+#include "windows/screenshot.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/shell_open.h"
 #include "windows/platform/user_folders.h"
@@ -35,11 +38,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     windows::DeviceForm form1(instance, pictures, game::Collaborators{audio, scores, time, errors}, clock, alarm);
     form1.create();
+    // News for someone who never sees the program's standard error, over the device window.
+    windows::ScreenNote note(instance, form1.handle());
     // The program's own options, by the same rules as on Linux; their
-    // messages are for whoever reads the program's standard error.
-    frontend::SettingsFile options(winplatform::userSettingsPath(), [](const std::string& message) {
-        std::fprintf(stderr, "kestrune: %s\n", message.c_str());
-    });
+    // messages are for whoever reads the program's standard error, and the
+    // problems among them for a note.
+    frontend::SettingsFile options(
+        winplatform::userSettingsPath(),
+        [](const std::string& message) { std::fprintf(stderr, "kestrune: %s\n", message.c_str()); },
+        [&note](const std::string& message) { note.say(message); });
     frontend::InputBindings bindings(windows::windowTranslators());
     const frontend::Settings chosen = frontend::readSettings(options, bindings);
     form1.session().setBindings(bindings);
@@ -49,8 +56,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windows::linkOptions(kept, form1);
     kept.start(chosen);
     form1.setZoom(chosen[frontend::kZoom]);
-    const auto play = [&form1, fullScreen = chosen[frontend::kFullScreen]] {
+    form1.setRememberedPlace(chosen.place());
+    form1.onMovedByUser = [&options](int left, int top) { frontend::keepPlace(options, left, top); };
+    const auto play = [&form1, &note, fullScreen = chosen[frontend::kFullScreen]] {
         form1.play();
+        note.windowShown();
         if (fullScreen) form1.setFullScreen(true);
     };
     windows::SplashForm splash(instance, pictures, form1.session().bindings(), play,
@@ -60,7 +70,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windows::DeviceMenu menu(about, [](const std::string& file) { winplatform::openSideFile(file); });
     menu.addOptions(optionsMenu);
     form1.onContextMenu = [&menu, &form1](POINT at) { menu.popup(form1.handle(), at); };
-    form1.onCommand = [&menu](frontend::Command command) { menu.run(command); };
+    // The screenshot's key: the device as shown, saved among the user's pictures.
+    windows::Screenshots screenshots(
+        instance, form1.handle(), [&form1](HDC dc, const RECT& whole) { form1.draw(dc, whole); },
+        winplatform::picturesFolders, [&note](const std::string& line) { note.say(line, false); });
+    form1.onCommand = [&menu, &screenshots](frontend::Command command) {
+        if (command == frontend::Command::Screenshot) return screenshots.take(windows::localNow());
+        menu.run(command);
+    };
     form1.onZoomChanged = [&about, &options](int percent) {
         about.setZoom(percent);
         options.write(frontend::kZoom, percent);

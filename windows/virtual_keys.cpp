@@ -58,7 +58,7 @@ int keyCode(unsigned long long wParam, long long lParam, bool ctrl) {
 frontend::InputBindings::Translators windowTranslators() {
     using frontend::Command;
     return {.key = virtualKey,
-            .commands = {Command::FullScreen, Command::ZoomIn, Command::ZoomOut, Command::ZoomReset, Command::About,
+            .commands = {Command::FullScreen, Command::Screenshot, Command::ZoomIn, Command::ZoomOut, Command::ZoomReset, Command::About,
                          Command::Readme, Command::Whatsnew, Command::Manual, Command::Exit}};
 }
 

@@ -109,7 +109,9 @@ TEST(WindowPlace, ARememberedPlaceIsTakenWhollyOnItsScreenOnlyWhileTheUserCanRea
     for (const Case& c : cases) {
         const auto place = frontend::restoredPlace(c.opened, kScreens);
         ASSERT_EQ(place.has_value(), c.expected.has_value()) << c.what;
-        if (place) EXPECT_EQ(std::pair(place->left, place->top), std::pair(c.expected->left, c.expected->top)) << c.what;
+        if (place) {
+            EXPECT_EQ(std::pair(place->left, place->top), std::pair(c.expected->left, c.expected->top)) << c.what;
+        }
     }
     EXPECT_FALSE(frontend::restoredPlace({100, 100, 766, 416}, {})) << "no screens: none to reach";
 }

@@ -3,15 +3,12 @@
 
 #include <windows.h>
 
+#include "frontend/screenshot_text.h"
 #include "windows/platform/wide_text.h"
 
 namespace winplatform {
 
 namespace {
-
-// Two shots in one second are numbered; past this many the folder is not a
-// place pictures can go.
-constexpr int kMostNumbers = 10000;
 
 std::string why(DWORD error) {
     wchar_t* text = nullptr;
@@ -42,9 +39,9 @@ DWORD writeAll(HANDLE file, std::string_view bytes) {
 
 NewFile writeNewFile(const std::filesystem::path& folder, const std::string& stem, const std::string& extension,
                      std::string_view bytes) {
-    for (int n = 1; n <= kMostNumbers; ++n) {
-        const std::string name = n == 1 ? stem + extension : stem + " (" + std::to_string(n) + ")" + extension;
-        const std::filesystem::path path = folder / widen(name);
+    // Two shots in one second are numbered.
+    for (int n = 1; n <= frontend::kMostNumbered; ++n) {
+        const std::filesystem::path path = folder / widen(frontend::numberedName(stem, extension, n));
         // CREATE_NEW fails on any name that is taken, a link included.
         const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
