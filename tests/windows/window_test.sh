@@ -8,7 +8,11 @@
 # kept in the settings file, and Exit by Esc in a game;
 # a best written to the registry shown while GAME A is held; then a copy of
 # the folder without one sound: its error box, closed by Return, and the game
-# going on; a zoom kept in the settings file and taken at the next start.
+# going on; a zoom kept in the settings file and taken at the next start;
+# a place kept in the file taken, one off every screen not; F12's PNG in the
+# Pictures folder equal to the window; the note over the window's top (where
+# the shot went, a refused entry of the file) gone at a click; the place a
+# drag left the window at kept in the file.
 # Usage: window_test.sh <folder of Kestrune.exe> <the native build's web-reference folder>
 #        <the native build's pictures folder>
 # WINEPREFIX names a prefix made already (scripts/windows.sh makes one).
@@ -53,6 +57,7 @@ e2e_wait_gone "$splash" || e2e_fail "the splash stayed after PLAY"
 
 # The device's own window, at 100 %: the closed case, then opened by a click on it.
 read -r x y _ < <(e2e_geometry "$device")
+centred="$x $y 386 416"
 e2e_click $((x + 100)) $((y + 200))
 shot() { import -window "$device" "$E2E_TMP/device.png" 2>/dev/null; }
 same() { [ "$(compare -metric AE "$E2E_TMP/device.png" "$reference" null: 2>&1)" = 0 ]; }
@@ -177,6 +182,71 @@ e2e_key a
 changed() { [ "$(best)" != "$before" ] && echo yes; }
 e2e_wait_output yes changed || e2e_fail "no game after the error box"
 e2e_no_error_box || e2e_fail "a second error box appeared"
+e2e_key Escape
+e2e_wait_exit 10 || e2e_fail "Esc did not end the program"
+
+# A place in the settings file is where the window opens. There F12 saves
+# the window as shown in the Pictures folder, its pixels and size the
+# window's; the note telling where shows over its top until a click.
+printf '[View]\nZoom=100\nLeft=300\nTop=200\n' >"$settings"
+# The prefix's Pictures folder is a link to the home folder wineboot found:
+# a folder of the prefix's own in its place.
+pictures_dir=$WINEPREFIX/drive_c/users/$(id -un)/Pictures
+rm -f "$pictures_dir"
+mkdir -p "$pictures_dir"
+start_device() {
+  e2e_start_program "$run_dir" wine Kestrune.exe
+  splash=$(e2e_wait_window '^About Kestrune\.\.\.$')
+  xdotool windowfocus --sync "$splash"
+  e2e_key Return
+  device=$(e2e_wait_window '^Kestrune \(Vorlanth\) Simulator 1\.00$')
+}
+start_device
+e2e_wait_geometry "$device" "300 200 386 416" || e2e_fail "the kept place was not taken: $(e2e_geometry "$device")"
+xdotool windowfocus --sync "$device"
+shots() { find "$pictures_dir" -name 'Kestrune *.png'; }
+newest_shot() { find "$pictures_dir" -name 'Kestrune *.png' -printf '%T@ %p\n' | sort -n | tail -1 | cut -d' ' -f2-; }
+top_band() { convert "$1" -crop 386x60+0+0 +repage "$2"; }
+for attempt in 1 2 3 4 5; do
+  before=$(shots | wc -l)
+  import -window "$device" "$E2E_TMP/window.png" 2>/dev/null
+  e2e_key F12
+  saved() { [ "$(shots | wc -l)" -gt "$before" ] && echo yes; }
+  e2e_wait_output yes saved || e2e_fail "F12 saved no PNG in the Pictures folder $pictures_dir"
+  png=$(newest_shot)
+  [ "$(identify -format '%wx%h' "$png")" = 386x416 ] || e2e_fail "the shot is $(identify -format '%wx%h' "$png"), not the window's 386x416"
+  [ "$(compare -metric AE "$png" "$E2E_TMP/window.png" null: 2>&1)" = 0 ] && break
+  # The clock may have ticked between the two pictures: another press.
+  [ $attempt = 5 ] && e2e_fail "the shot differs from the window: $(compare -metric AE "$png" "$E2E_TMP/window.png" null: 2>&1) pixels"
+  sleep 1
+done
+top_band "$E2E_TMP/window.png" "$E2E_TMP/top.png"
+noted() { import -window "$device" "$E2E_TMP/noted.png" 2>/dev/null && top_band "$E2E_TMP/noted.png" "$E2E_TMP/noted-top.png" &&
+  [ "$(compare -metric AE "$E2E_TMP/noted-top.png" "$E2E_TMP/top.png" null: 2>&1)" != 0 ] && echo yes; }
+e2e_wait_output yes noted || e2e_fail "no note over the window's top after the screenshot"
+e2e_click $((300 + 193)) $((200 + 20))
+gone() { noted >/dev/null || echo yes; }
+e2e_wait_output yes gone || e2e_fail "a click left the note"
+
+# Opened and moved by its case: the place kept for the next start.
+e2e_click $((300 + 100)) $((200 + 200))
+e2e_wait_size "$device" 766x416 || e2e_fail "the case did not open: $(e2e_window_size "$device")"
+e2e_drag $((300 + 500)) $((200 + 12)) $((500 + 500)) $((250 + 12))
+e2e_wait_geometry "$device" "500 250 766 416" || e2e_fail "the drag moved it to $(e2e_geometry "$device")"
+kept_place() { grep -qx 'Left=500.*' "$settings" && grep -qx 'Top=250.*' "$settings" && echo yes; }
+e2e_wait_output yes kept_place || e2e_fail "the place was not kept: $(cat "$settings")"
+e2e_key Escape
+e2e_wait_exit 10 || e2e_fail "Esc did not end the program"
+
+# A place off every screen (a monitor gone) opens centred; a refused entry
+# of the file is told by the note.
+printf '[View]\nZoom=100\nLeft=5000\nTop=5000\n[Window]\nTop=1\n' >"$settings"
+start_device
+e2e_wait_geometry "$device" "$centred" || e2e_fail "a place off the screen opened at $(e2e_geometry "$device"), not at $centred"
+e2e_wait_output yes noted || e2e_fail "no note of the refused entry over the window's top"
+read -r x y _ < <(e2e_geometry "$device")
+e2e_click $((x + 193)) $((y + 20))
+e2e_wait_output yes gone || e2e_fail "a click left the note"
 e2e_key Escape
 e2e_wait_exit 10 || e2e_fail "Esc did not end the program"
 echo "PASS"
