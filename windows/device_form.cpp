@@ -318,6 +318,9 @@ LRESULT DeviceForm::message(UINT message, WPARAM wParam, LPARAM lParam) {
             top_ = placed.top;
             return 0;
         }
+        case WM_SIZE:
+            if (onResized) onResized();
+            return 0;
         case WM_DPICHANGED:
             // Moved to a monitor of another scale: the same zoom, in that monitor's pixels and pictures.
             setClientWidth(session_.device().clientWidth());

@@ -35,6 +35,8 @@ public:
     void play();
     // The top-left a move by the user left the window at in an earlier run, in screen pixels.
     void setRememberedPlace(std::optional<std::pair<int, int>> place) { rememberedPlace_ = place; }
+    // Told of each new size of the window (the case opened, a zoom, full screen).
+    std::function<void()> onResized;
     // Told where a move by the user (the device's drag, a zoom) left the window, in screen pixels.
     std::function<void(int left, int top)> onMovedByUser;
     // The session's alarm rang.

@@ -40,6 +40,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     form1.create();
     // News for someone who never sees the program's standard error, over the device window.
     windows::ScreenNote note(instance, form1.handle());
+    form1.onResized = [&note] { note.windowResized(); };
     // The program's own options, by the same rules as on Linux; their
     // messages are for whoever reads the program's standard error, and the
     // problems among them for a note.

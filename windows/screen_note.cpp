@@ -56,6 +56,10 @@ void ScreenNote::windowShown() {
     SetTimer(window_, kGone, frontend::NoteLines::kShownForMs, nullptr);
 }
 
+void ScreenNote::windowResized() {
+    if (!lines_.empty()) place();
+}
+
 void ScreenNote::dismiss() {
     KillTimer(window_, kGone);
     lines_.clear();

@@ -25,6 +25,8 @@ public:
     void say(const std::string& line, bool once = true);
     // The device window was shown: the seconds of a note waiting for it count from now.
     void windowShown();
+    // The device window has a new size: the note keeps to its top, centred.
+    void windowResized();
 
 private:
     LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
