@@ -255,6 +255,8 @@ void DeviceForm::key(WPARAM wParam, LPARAM lParam, bool down) {
     const bool ctrl = GetKeyState(VK_CONTROL) < 0;
     const int code = keyCode(wParam, lParam, ctrl);
     constexpr LPARAM kWasDown = 1 << 30;
+    // Windows keeps Print's press for itself and sends only its release.
+    if (!down && wParam == VK_SNAPSHOT && !heldKeys_.contains(code)) key(wParam, lParam & ~kWasDown, true);
     if (down) {
         heldKeys_.insert(code);
         return session_.input({frontend::InputSource::Key, code}, true, (lParam & kWasDown) != 0);
