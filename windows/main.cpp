@@ -15,6 +15,7 @@
 #include "windows/kept_options.h"
 #include "windows/message_loop.h"
 #include "windows/options_menu.h"
+#include "windows/pad_driver.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/shell_open.h"
 #include "windows/platform/user_folders.h"
@@ -57,6 +58,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                [](const std::string& link) { winplatform::openLink(link); });
     windows::AboutForm about(instance, pictures, form1.handle());
     windows::OptionsMenu optionsMenu(form1, kept);
+    windows::XInputLibrary xinput;
+    windows::PadDriver pads(instance, bindings, xinput.reader(),
+                            [&form1](int key, bool down) { form1.session().deviceKey(key, down); });
+    // A button bound to a window's command works it.
+    pads.onButtonDown = [&form1](int button) {
+        form1.session().commandOf({frontend::InputSource::PadButton, button});
+    };
     windows::DeviceMenu menu(about, [](const std::string& file) { winplatform::openSideFile(file); });
     menu.addOptions(optionsMenu);
     form1.onContextMenu = [&menu, &form1](POINT at) { menu.popup(form1.handle(), at); };

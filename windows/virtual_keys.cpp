@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "windows/xinput_pads.h"
+
 namespace windows {
 
 namespace {
@@ -58,6 +60,7 @@ int keyCode(unsigned long long wParam, long long lParam, bool ctrl) {
 frontend::InputBindings::Translators windowTranslators() {
     using frontend::Command;
     return {.key = virtualKey,
+            .padButton = xinputButton,
             .commands = {Command::FullScreen, Command::ZoomIn, Command::ZoomOut, Command::ZoomReset, Command::About,
                          Command::Readme, Command::Whatsnew, Command::Manual, Command::Exit}};
 }

@@ -24,7 +24,7 @@ std::wstring keyName(int code);
 // while Ctrl is held when `ctrl`.
 int keyCode(unsigned long long wParam, long long lParam, bool ctrl);
 
-// The Win32 window's edges of the bindings: no pad yet, and the commands it carries out.
+// The Win32 window's edges of the bindings: the keys, XInput's pad buttons, and the commands it carries out.
 frontend::InputBindings::Translators windowTranslators();
 
 }  // namespace windows
