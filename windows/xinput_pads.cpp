@@ -48,16 +48,12 @@ std::string xinputButtonName(int button) {
 
 XInputLibrary::XInputLibrary() {
     for (const wchar_t* name : {L"xinput1_4.dll", L"xinput9_1_0.dll"}) {
-        module_ = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        if (!module_) continue;
-        getState_ = reinterpret_cast<GetState>(reinterpret_cast<void*>(GetProcAddress(module_, "XInputGetState")));
+        HMODULE module = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (!module) continue;
+        getState_ = reinterpret_cast<GetState>(reinterpret_cast<void*>(GetProcAddress(module, "XInputGetState")));
         if (getState_) return;
-        FreeLibrary(std::exchange(module_, nullptr));
+        FreeLibrary(module);
     }
-}
-
-XInputLibrary::~XInputLibrary() {
-    if (module_) FreeLibrary(module_);
 }
 
 PadReader XInputLibrary::reader() const {

@@ -31,10 +31,11 @@ using PadReader = std::function<std::optional<XINPUT_GAMEPAD>(DWORD place)>;
 
 // XInputGetState from xinput1_4.dll, else xinput9_1_0.dll, loaded at run time
 // so the program starts without either; without both there is never a pad.
+// It stays loaded until the process ends: XInput's own thread may still be
+// reading the pads, and unloading it under that thread stalls the exit.
 class XInputLibrary {
 public:
     XInputLibrary();
-    ~XInputLibrary();
     XInputLibrary(const XInputLibrary&) = delete;
     XInputLibrary& operator=(const XInputLibrary&) = delete;
 
@@ -43,7 +44,6 @@ public:
 
 private:
     using GetState = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
-    HMODULE module_ = nullptr;
     GetState getState_ = nullptr;
 };
 
