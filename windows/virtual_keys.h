@@ -16,6 +16,9 @@ namespace windows {
 inline constexpr int kKeypadEnter = 0x10000 | 0x0D;
 
 std::optional<int> virtualKey(std::string_view name);
+// A key's code (frontend::kCtrl for Ctrl held) by the name virtualKey takes,
+// "Ctrl+" before a combination; empty for a key without one.
+std::string portableKeyName(int code);
 // A virtual key as Windows names it on this keyboard, for a menu item's
 // shortcut; empty where it has no name.
 std::wstring keyName(int code);
