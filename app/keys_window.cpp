@@ -16,11 +16,7 @@ namespace {
 
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QString joined(const std::vector<std::string>& names) {
-    QStringList list;
-    for (const std::string& n : names) list << QString::fromStdString(n);
-    return list.join(QStringLiteral(", "));
-}
+QString joined(const std::vector<std::string>& names) { return QString::fromStdString(frontend::iniListText(names)); }
 
 bool isModifier(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
@@ -176,13 +172,9 @@ void KeysWindow::refresh() {
     keep_->setEnabled(pressed_ && pressed_->why.empty());
     if (!listening_) {
         status_->setText(QStringLiteral("Choose a key, then Change... (or double-click it) and press its new key or pad button."));
-    } else if (!pressed_) {
-        status_->setText(QStringLiteral("Press the new key or pad button for %1; Esc cancels.").arg(text(*listening_)));
     } else {
-        const QString what = QStringLiteral("%1: %2").arg(text(*listening_), QString::fromStdString(pressed_->name));
-        status_->setText(pressed_->why.empty() ? what + QStringLiteral(". Keep it, or press another.")
-                                               : what + QStringLiteral(" cannot be kept: ") +
-                                                     QString::fromStdString(pressed_->why) + QStringLiteral(". Press another."));
+        status_->setText(QString::fromStdString(frontend::Rebinding::awaiting(
+            *listening_, pressed_ ? pressed_->name : std::string(), pressed_ ? pressed_->why : std::string())));
     }
 }
 

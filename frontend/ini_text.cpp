@@ -48,6 +48,12 @@ bool isText(std::string_view text) {
 
 }  // namespace
 
+std::string iniListText(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
 std::vector<std::string> iniListItems(std::string_view value) {
     std::vector<std::string> items;
     if (trimmed(value).empty()) return items;

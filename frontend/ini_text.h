@@ -23,6 +23,8 @@ namespace frontend {
 // The items of a list value "a, b": split at commas outside double quotes,
 // each without its unquoted blanks and its quotes. An empty value is no item.
 std::vector<std::string> iniListItems(std::string_view value);
+// A list value as the settings file writes it and the lists of keys show it: "a, b".
+std::string iniListText(const std::vector<std::string>& items);
 
 class IniText {
 public:

@@ -21,13 +21,6 @@ IniText atDefaults(const IniText& entries, std::string_view group, std::string_v
     return IniText(entries.withoutEntry(group, action));
 }
 
-// An entry as settings text writes a list: "Return, Space".
-std::string listText(const std::vector<std::string>& items) {
-    std::string text;
-    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
-    return text;
-}
-
 }  // namespace
 
 Rebinding::Rebinding(InputBindings::Translators translators, const IniText& stored)
@@ -71,6 +64,14 @@ void Rebinding::restoreDefaults() {
     setEntries(std::move(entries));
 }
 
+std::string Rebinding::awaiting(std::string_view action, std::string_view input, std::string_view why) {
+    const std::string name(action);
+    if (input.empty()) return "Press the new key or pad button for " + name + "; Esc cancels.";
+    const std::string what = name + ": " + std::string(input);
+    if (why.empty()) return what + ". Keep it, or press another.";
+    return what + " cannot be kept: " + std::string(why) + ". Press another.";
+}
+
 std::vector<Rebinding::Change> Rebinding::takeChanges() {
     std::vector<Change> changes;
     for (const BindingGroup& g : kBindingGroups) {
@@ -78,11 +79,26 @@ std::vector<Rebinding::Change> Rebinding::takeChanges() {
             const auto now = entries_.items(g.group, action->name);
             if (now == taken_.items(g.group, action->name)) continue;
             changes.push_back({std::string(g.group), std::string(action->name),
-                               now ? std::optional(listText(*now)) : std::nullopt});
+                               now ? std::optional(iniListText(*now)) : std::nullopt});
         }
     }
     taken_ = entries_;
     return changes;
+}
+
+std::string keysFooter(const InputBindings& bindings, const std::function<std::string(int code)>& keyName,
+                       std::string_view settingsPath) {
+    std::vector<std::string> fixed;
+    for (const Action& action : kActions) {
+        if (action.rebindable) continue;
+        std::vector<std::string> keys;
+        for (const Input& input : bindings.inputs(action.name))
+            if (input.source == InputSource::Key) keys.push_back(keyName(input.code));
+        fixed.push_back(std::string(action.name) + ' ' + iniListText(keys));
+    }
+    return "Kept under [Keys] (keys) and [Pad] (pad buttons) in " + std::string(settingsPath) +
+           "\nEsc leaves full screen first; Ctrl and the mouse wheel zoom too.\n"
+           "The menu's own keys, always these: " + iniListText(fixed) + ".";
 }
 
 }  // namespace frontend

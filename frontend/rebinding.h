@@ -6,6 +6,7 @@
 // nothing here judges twice. What the player kept is held as the binding
 // groups' entries of a settings text, so the desktop writes them to its
 // settings file and the page to its storage, each only where they changed.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ public:
     // Every action back to its defaults.
     void restoreDefaults();
 
+    // What Keys... says while `action` awaits its input: the input pressed,
+    // as the shell names it ("" before any), and why it cannot be kept ("" when it can).
+    static std::string awaiting(std::string_view action, std::string_view input = {}, std::string_view why = {});
+
     // An entry to write: its value now, or none where the entry goes (back to the defaults).
     struct Change {
         std::string group;
@@ -56,5 +61,10 @@ private:
     IniText taken_;  // as last written out
     InputBindings bindings_;
 };
+
+// What Keys... says below its table: where the changes are kept, and the
+// menu's own keys, which no one rebinds, each by the shell's `keyName`.
+std::string keysFooter(const InputBindings& bindings, const std::function<std::string(int code)>& keyName,
+                       std::string_view settingsPath);
 
 }  // namespace frontend

@@ -21,7 +21,7 @@ install_packages cmake make g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev 
   g++ qt6-base-dev qt6-qpa-plugins libgl-dev libsdl2-mixer-dev libjpeg62-turbo-dev fonts-liberation \
   xvfb xdotool x11-utils imagemagick zip wixl
 
-native=${NATIVE_BUILD:-build}
+native=$(realpath -m "${NATIVE_BUILD:-build}")  # absolute: the cross build is told where it is
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DKESTRUNE_TESTS=OFF -DKESTRUNE_FUZZ=OFF ${CMAKE_ARGS:-} >/dev/null
 fi
@@ -30,7 +30,7 @@ cmake --build "$native" -j"$(nproc)" --target windows_pictures manual_exe_pages 
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
   -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" -DKESTRUNE_TESTS=ON -DKESTRUNE_FUZZ=OFF \
-  -DKESTRUNE_WINDOWS_PICTURES="$PWD/$native/windows-pictures" -DKESTRUNE_NATIVE_BUILD="$PWD/$native" \
+  -DKESTRUNE_WINDOWS_PICTURES="$native/windows-pictures" -DKESTRUNE_NATIVE_BUILD="$native" \
   ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j"$(nproc)"
 # The program's folder as a portable zip and an MSI, in $build/packages.

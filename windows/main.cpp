@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "frontend/rebinding.h"
 #include "frontend/remembered_place.h"
 #include "frontend/settings.h"
 #include "frontend/settings_file.h"
@@ -13,14 +14,17 @@
 #include "windows/device_form.h"
 #include "windows/device_menu.h"
 #include "windows/embedded_pictures.h"
+#include "windows/keys_window.h"
 #include "windows/kept_options.h"
 #include "windows/message_loop.h"
 #include "windows/options_menu.h"
+#include "windows/pad_driver.h"
 #include "windows/screen_note.h"
 #include "windows/screenshot.h"
 #include "windows/platform/error_box.h"
 #include "windows/platform/shell_open.h"
 #include "windows/platform/user_folders.h"
+#include "windows/platform/wide_text.h"
 #include "windows/sound/xaudio2_backend.h"
 #include "windows/splash_form.h"
 #include "windows/store/registry_store.h"
@@ -68,8 +72,25 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                [](const std::string& link) { winplatform::openLink(link); });
     windows::AboutForm about(instance, pictures, form1.handle());
     windows::OptionsMenu optionsMenu(form1, kept);
+    windows::XInputLibrary xinput;
+    windows::PadDriver pads(instance, bindings, xinput.reader(),
+                            [&form1](int key, bool down) { form1.session().deviceKey(key, down); });
+    // Keys... changes the bindings while the program runs: used at once, and
+    // each changed entry written as the other choices are.
+    frontend::Rebinding rebinding(windows::windowTranslators(), options.ini());
+    windows::KeysWindow keys(instance, form1.handle(), rebinding, winplatform::narrow(options.path().wstring()), [&] {
+        for (const frontend::Rebinding::Change& change : rebinding.takeChanges())
+            options.write(change.group, change.name, change.value);
+        form1.session().setBindings(rebinding.bindings());
+        pads.setBindings(rebinding.bindings());
+    });
+    // A button waited for by Keys... is its answer; one bound to a window's command works it.
+    pads.onButtonDown = [&keys, &form1](int button) {
+        if (!keys.padButton(button)) form1.session().commandOf({frontend::InputSource::PadButton, button});
+    };
     windows::DeviceMenu menu(about, [](const std::string& file) { winplatform::openSideFile(file); });
     menu.addOptions(optionsMenu);
+    optionsMenu.onKeys = [&keys] { keys.show(); };
     form1.onContextMenu = [&menu, &form1](POINT at) { menu.popup(form1.handle(), at); };
     // The screenshot's key: the device as shown, saved among the user's pictures.
     windows::Screenshots screenshots(

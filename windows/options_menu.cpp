@@ -74,6 +74,8 @@ OptionsMenu::OptionsMenu(DeviceForm& form, frontend::KeptSettings& kept)
         flags_.push_back(s);
     }
     AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu_, MF_STRING, kKeys, L"Keys...");
+    AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu_, MF_STRING, kResetBests, widen(frontend::kMenuResetBests).c_str());
     refresh();
 }
@@ -118,6 +120,9 @@ bool OptionsMenu::run(UINT id) {
     else if (id == kPause) form_.session().setPaused(!form_.session().device().gamePaused());
     else if (id == kMute) flip(frontend::kMuted);
     else if (id == kResetBests) askResetBests();
+    else if (id == kKeys) {
+        if (onKeys) onKeys();
+    }
     else return false;
     return true;
 }

@@ -6,6 +6,7 @@
 // of a setting goes through KeptSettings, which keeps it in the file.
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 #include "frontend/kept_settings.h"
@@ -28,10 +29,12 @@ public:
 
     // The question before the bests are lowered: No is the default.
     void askResetBests();
+    // Keys... was picked.
+    std::function<void()> onKeys;
 
 private:
     // An item's id: the kind of item, and its index among its kind.
-    enum Kind : UINT { kZoomIn = 0x1000, kZoomOut, kFit, kFullScreen, kPause, kMute, kResetBests, kZoomStep = 0x1100,
+    enum Kind : UINT { kZoomIn = 0x1000, kZoomOut, kFit, kFullScreen, kPause, kMute, kResetBests, kKeys, kZoomStep = 0x1100,
                        kVolume = 0x1200, kFlag = 0x1300 };
 
     DeviceForm& form_;

@@ -16,6 +16,9 @@ namespace windows {
 inline constexpr int kKeypadEnter = 0x10000 | 0x0D;
 
 std::optional<int> virtualKey(std::string_view name);
+// A key's code (frontend::kCtrl for Ctrl held) by the name virtualKey takes,
+// "Ctrl+" before a combination; empty for a key without one.
+std::string portableKeyName(int code);
 // A virtual key as Windows names it on this keyboard, for a menu item's
 // shortcut; empty where it has no name.
 std::wstring keyName(int code);
@@ -24,7 +27,7 @@ std::wstring keyName(int code);
 // while Ctrl is held when `ctrl`.
 int keyCode(unsigned long long wParam, long long lParam, bool ctrl);
 
-// The Win32 window's edges of the bindings: no pad yet, and the commands it carries out.
+// The Win32 window's edges of the bindings: the keys, XInput's pad buttons, and the commands it carries out.
 frontend::InputBindings::Translators windowTranslators();
 
 }  // namespace windows

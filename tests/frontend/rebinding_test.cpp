@@ -90,4 +90,12 @@ TEST(Rebinding, OnlyTheActionsTheShellCarriesOutAreOffered) {
     EXPECT_EQ(names, (std::vector<std::string_view>{"Left", "Right", "GameA", "GameB", "Time", "Reset", "Play", "Pause", "Mute"}));
 }
 
+// Every shell's Keys... says the same while an action awaits its input.
+TEST(Rebinding, SaysWhatTheAwaitedInputIsAndWhyItCannotBeKept) {
+    EXPECT_EQ(Rebinding::awaiting("GameB"), "Press the new key or pad button for GameB; Esc cancels.");
+    EXPECT_EQ(Rebinding::awaiting("GameB", "J"), "GameB: J. Keep it, or press another.");
+    EXPECT_EQ(Rebinding::awaiting("GameB", "pad x", "x is bound to Time already"),
+              "GameB: pad x cannot be kept: x is bound to Time already. Press another.");
+}
+
 }  // namespace

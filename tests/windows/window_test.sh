@@ -5,7 +5,8 @@
 # to the Linux window's picture of it, a game by keys changing the screen,
 # full screen by F11 and left by Esc, the zoom's keys, the readme by F2, the
 # menu by a right-click and its About, About by F1, Options > Always on top
-# kept in the settings file, and Exit by Esc in a game;
+# kept in the settings file, Options > Keys... rebinding Mute to a key used
+# at once, and Exit by Esc in a game;
 # a best written to the registry shown while GAME A is held; then a copy of
 # the folder without one sound: its error box, closed by Return, and the game
 # going on; a zoom kept in the settings file and taken at the next start;
@@ -133,8 +134,8 @@ e2e_key Escape
 e2e_wait_gone '^About the author\.\.\.$' || e2e_fail "Esc left the author window open"
 
 # Options, the menu's last item, by the keyboard: Up from none takes the last
-# item, Right opens its submenu at its first; Up twice from there passes
-# Reset the high scores... to Always on top. The choice is kept in the file.
+# item, Right opens its submenu at its first; Up three times from there passes
+# Reset the high scores... and Keys... to Always on top. The choice is kept in the file.
 e2e_click "$menu_x" "$menu_y" 3
 e2e_wait_output yes menu_shown || e2e_fail "no menu at the right-click"
 e2e_key Up
@@ -142,9 +143,39 @@ e2e_key Right
 e2e_screenshot "$E2E_TMP/options.png"
 e2e_key Up
 e2e_key Up
+e2e_key Up
 e2e_key Return
 kept_on_top() { grep -qx 'AlwaysOnTop=true.*' "$settings" && echo yes; }
 e2e_wait_output yes kept_on_top || e2e_fail "Options > Always on top was not kept in $settings: $(cat "$settings")"
+
+# Options > Keys... (Up twice from the submenu's first item): Mute, the ninth
+# row, rebound to N by Return and the key, then Keep (clicked: Return would be
+# a key). The file has the entry, and N mutes the device at once.
+e2e_click "$menu_x" "$menu_y" 3
+e2e_wait_output yes menu_shown || e2e_fail "no menu at the right-click"
+e2e_key Up
+e2e_key Right
+e2e_key Up
+e2e_key Up
+e2e_key Return
+keys=$(e2e_wait_window '^Keys$')
+for _ in $(seq 8); do e2e_key Down; done
+e2e_key Return
+e2e_key n
+e2e_screenshot "$E2E_TMP/keys.png"
+# Keep: the second button, 79 pixels above the window's bottom at 100 %.
+read -r kx ky _ kh < <(e2e_geometry "$keys")
+e2e_click $((kx + 139)) $((ky + kh - 79))
+kept_key() { grep -qx 'Mute=N.*' "$settings" && echo yes; }
+e2e_wait_output yes kept_key || e2e_fail "Keys... did not keep Mute=N in $settings: $(cat "$settings")"
+e2e_key Escape
+e2e_wait_gone '^Keys$' || e2e_fail "Esc left Keys... open"
+e2e_key n
+muted() { grep -qx 'Muted=true.*' "$settings" && echo yes; }
+e2e_wait_output yes muted || e2e_fail "N, kept for Mute, did not mute: $(cat "$settings")"
+e2e_key n
+unmuted() { grep -qx 'Muted=true.*' "$settings" || echo yes; }
+e2e_wait_output yes unmuted || e2e_fail "N did not unmute: $(cat "$settings")"
 
 # A zoom chosen is kept in the settings file, and taken at the next start.
 e2e_key ctrl+equal

@@ -207,6 +207,7 @@ EMSCRIPTEN_BINDINGS(kestrune) {
         .function("keepKey", &PageKeys::keepKey)
         .function("keepButton", &PageKeys::keepButton)
         .function("restoreDefaults", &PageKeys::restoreDefaults)
+        .function("status", &PageKeys::status)
         .function("text", &PageKeys::text)
         .function("actionOfKey", &PageKeys::actionOfKey);
     // The cursor kinds, by the names the page's style sheet gives them.

@@ -4,16 +4,6 @@
 #include "web/core/web_keys.h"
 
 namespace web {
-namespace {
-
-std::string joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
-    return text;
-}
-
-}  // namespace
-
 // A button the page does not know has no name the bindings take.
 std::string PageKeys::buttonName(int button) {
     const std::string name = padButtonName(button);
@@ -26,8 +16,8 @@ std::vector<PageKeys::Row> PageKeys::rows() const {
     std::vector<Row> rows;
     for (const frontend::Action* a : rebinding_.actions())
         rows.push_back({std::string(a->name), std::string(a->what),
-                        joined(bindings().names(a->name, frontend::InputSource::Key)),
-                        joined(bindings().names(a->name, frontend::InputSource::PadButton))});
+                        frontend::iniListText(bindings().names(a->name, frontend::InputSource::Key)),
+                        frontend::iniListText(bindings().names(a->name, frontend::InputSource::PadButton))});
     return rows;
 }
 
@@ -45,6 +35,10 @@ std::string PageKeys::keepKey(const std::string& action, const std::string& key)
 
 std::string PageKeys::keepButton(const std::string& action, int button) {
     return rebinding_.keep(action, frontend::InputSource::PadButton, buttonName(button));
+}
+
+std::string PageKeys::status(const std::string& action, const std::string& input, const std::string& why) const {
+    return frontend::Rebinding::awaiting(action, input, why);
 }
 
 std::string PageKeys::actionOfKey(const std::string& key) const {

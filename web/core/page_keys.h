@@ -34,6 +34,8 @@ public:
     std::string keepKey(const std::string& action, const std::string& key);
     std::string keepButton(const std::string& action, int button);
     void restoreDefaults() { rebinding_.restoreDefaults(); }
+    // What the dialog says while `action` awaits its input (frontend::Rebinding::awaiting).
+    std::string status(const std::string& action, const std::string& input, const std::string& why) const;
     // The text to keep.
     const std::string& text() const { return rebinding_.text(); }
     // The action a key works, "" for none: the splash's PLAY before any device is on.

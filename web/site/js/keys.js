@@ -130,10 +130,9 @@ export class KeysDialog {
     button('keep').disabled = !this.pressed || !!this.pressed.why;
     button('cancel').disabled = !this.action;
     if (!this.action) return this.say('Choose a key to change, then press its new key or pad button.');
-    if (!this.pressed) return this.say(`Press the new key or pad button for ${this.action}; Esc cancels.`);
-    const input = 'key' in this.pressed ? this.pressed.key : `pad ${this.buttonName(this.pressed.button)}`;
-    if (this.pressed.why) this.say(`${this.action}: ${input} cannot be kept: ${this.pressed.why}. Press another.`, 'refused');
-    else this.say(`${this.action}: ${input}. Keep it, or press another.`);
+    const { pressed } = this;
+    const input = !pressed ? '' : 'key' in pressed ? pressed.key : `pad ${this.buttonName(pressed.button)}`;
+    this.say(this.keys().status(this.action, input, pressed?.why ?? ''), pressed?.why ? 'refused' : '');
   }
 
   say(text, kind = '') {
