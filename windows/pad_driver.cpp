@@ -34,10 +34,15 @@ PadDriver::~PadDriver() {
 void PadDriver::every(UINT ms) {
     if (ms == period_) return;
     period_ = ms;
-    SetTimer(window_, kTimer, ms, nullptr);
+    if (ms == 0) KillTimer(window_, kTimer);
+    else SetTimer(window_, kTimer, ms, nullptr);
 }
 
-void PadDriver::poll() { every(pads_.poll(event_, onButtonDown) ? kPollMs : kLookMs); }
+void PadDriver::poll() {
+    if (pads_.poll(event_, onButtonDown)) return every(kPollMs);
+    every(looksLeft_ > 0 ? kLookSoonMs : 0);
+    if (looksLeft_ > 0) --looksLeft_;
+}
 
 LRESULT PadDriver::message(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -45,8 +50,8 @@ LRESULT PadDriver::message(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == kTimer) poll();
             return 0;
         case WM_DEVICECHANGE:
+            looksLeft_ = kLooks;
             poll();
-            if (period_ == kLookMs) every(kLookSoonMs);
             return TRUE;
     }
     return byDefault(message, wParam, lParam);

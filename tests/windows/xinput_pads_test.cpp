@@ -141,19 +141,25 @@ TEST(PadDriver, ReadsOftenOnlyWhileAPadIsPluggedIn) {
     Recorder out;
     windows::PadDriver driver(GetModuleHandleW(nullptr), defaults(), pads.reader(), out.key());
     ASSERT_NE(driver.handle(), nullptr);
-    EXPECT_EQ(driver.period(), windows::PadDriver::kLookMs);
+    // No pad: nothing wakes the program.
+    EXPECT_EQ(driver.period(), 0u);
     // Windows says a device came: looked for at once, and again soon, as
-    // XInput may take a moment to know it.
+    // XInput may take a moment to know it; with none found, no longer.
     SendMessageW(driver.handle(), WM_DEVICECHANGE, DBT_DEVICEARRIVAL, 0);
-    EXPECT_EQ(driver.period(), windows::PadDriver::kLookSoonMs);
+    for (int look = 0; look < windows::PadDriver::kLooks; ++look) {
+        EXPECT_EQ(driver.period(), windows::PadDriver::kLookSoonMs);
+        SendMessageW(driver.handle(), WM_TIMER, 1, 0);
+    }
+    EXPECT_EQ(driver.period(), 0u);
+    SendMessageW(driver.handle(), WM_DEVICECHANGE, DBT_DEVICEARRIVAL, 0);
     pads.set(0, XINPUT_GAMEPAD_A);
     SendMessageW(driver.handle(), WM_TIMER, 1, 0);
     EXPECT_EQ(driver.period(), windows::PadDriver::kPollMs);
     EXPECT_EQ(out.take(), (Events{{game::kVkGameA, true}}));
     pads.places[0].reset();
     SendMessageW(driver.handle(), WM_TIMER, 1, 0);
-    EXPECT_EQ(driver.period(), windows::PadDriver::kLookMs);
     EXPECT_EQ(out.take(), (Events{{game::kVkGameA, false}}));
+    EXPECT_NE(driver.period(), windows::PadDriver::kPollMs);
 }
 
 }  // namespace
