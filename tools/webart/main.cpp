@@ -286,12 +286,12 @@ void writeWindowsPictures(const view::PictureSet& pictures, const fs::path& dir)
         embed(windows::splashResource(s), view::splashPicture(pictures, scale).toImage(), true, scale);
         embed(windows::aboutResource(s), view::authorPhoto(pictures, scale, scale).toImage(), true, scale);
     }
-    // The program's icon, drawn as the Linux one; the first icon is the one Explorer shows.
+    // The programs' icon, drawn as the Linux one and embedded by windows/icon.rc.in;
+    // the first icon is the one Explorer shows.
     std::vector<QImage> icons;
     for (int size : kWindowsIconSizes) icons.push_back(art::drawIcon(size));
     const fs::path icon = fs::absolute(dir / "kestrune.ico");
     writeText(icon, webart::iconFile(icons).toStdString());
-    script += std::to_string(windows::kIconResource) + " ICON \"" + icon.generic_string() + "\"\n";
     writeText(dir / "pictures.rc", script);
 }
 
