@@ -16,7 +16,7 @@ constexpr std::string_view kLine = "[keys]";
 std::vector<const Action*> rowsFor(Shell shell, ListForm form) {
     std::vector<const Action*> rows;
     for (const Action& action : kActions)
-        if ((action.rebindable || form == ListForm::Help) && (shell == Shell::Desktop || action.command == Command::None))
+        if ((action.rebindable || form == ListForm::Help) && (shell != Shell::Browser || action.command == Command::None))
             rows.push_back(&action);
     return rows;
 }

@@ -8,17 +8,31 @@ namespace frontend {
 
 namespace {
 
-std::optional<Shell> opens(std::string_view line) {
-    if (line == "[desktop]") return Shell::Desktop;
-    if (line == "[browser]") return Shell::Browser;
+enum class Part { Desktop, Linux, Windows, Browser };
+
+std::optional<Part> opens(std::string_view line) {
+    if (line == "[desktop]") return Part::Desktop;
+    if (line == "[linux]") return Part::Linux;
+    if (line == "[windows]") return Part::Windows;
+    if (line == "[browser]") return Part::Browser;
     return std::nullopt;
+}
+
+bool keeps(Part part, Shell shell) {
+    switch (part) {
+        case Part::Desktop: return shell != Shell::Browser;
+        case Part::Linux: return shell == Shell::Desktop;
+        case Part::Windows: return shell == Shell::Windows;
+        case Part::Browser: return shell == Shell::Browser;
+    }
+    return false;
 }
 
 }  // namespace
 
 std::string forShell(std::string_view text, Shell shell) {
     std::string out;
-    std::optional<Shell> part;
+    std::optional<Part> part;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t end = text.find('\n', at);
@@ -32,7 +46,7 @@ std::string forShell(std::string_view text, Shell shell) {
         } else if (bare == "[end]") {
             if (!part) throw std::invalid_argument("an [end] that closes no part");
             part.reset();
-        } else if (!part || *part == shell) {
+        } else if (!part || keeps(*part, shell)) {
             out += line;
         }
     }

@@ -13,7 +13,7 @@ constexpr int pictureResource(std::size_t scaleIndex, int picture) {
 }
 // The splash window's picture at a scale.
 constexpr int splashResource(std::size_t scaleIndex) { return 100 + static_cast<int>(scaleIndex); }
-// The program's icon, every size in one.
+// The program's icon, every size in one (windows/icon.rc.in).
 inline constexpr int kIconResource = 1;
 // The author window's photograph at a scale.
 constexpr int aboutResource(std::size_t scaleIndex) { return 200 + static_cast<int>(scaleIndex); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // manual_pages <dir>: Manual.exe's page, drawn by the Linux manual's own code
 // at each scale of manual/win32/page_strips.h and cut into strips, one PNG
-// file each, with manual_pages.rc, the resource script that embeds them.
+// or JPEG file each, with manual_pages.rc, the resource script that embeds them.
 #include <QApplication>
 #include <QImage>
 
@@ -11,12 +11,14 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 #include "art/item_pictures.h"
 #include "frontend/picture_scales.h"
 #include "manual/manual_page.h"
 #include "manual/manual_text.h"
 #include "manual/win32/page_strips.h"
+#include "tools/webart/compact_jpeg.h"
 #include "view/picture_set.h"
 #include "windows/picture_resources.h"
 
@@ -24,14 +26,39 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Above 1x, a strip showing a photograph of the device is a JPEG file: a
+// third of the PNG's size, its faults too small to see at half a logical
+// pixel. Text stays PNG, where JPEG would be larger and fringed. At 1x every
+// strip is the Linux manual's pixels exactly.
+constexpr int kPhotoJpegQuality = 90;
+// Text, however smoothed, has a few hundred colours; a photograph thousands.
+constexpr std::size_t kPhotoColours = 2048;
+// Qt's PNG writer at quality 0 compresses hardest; the pixels are the same.
+constexpr int kSmallestPng = 0;
+
+bool showsPhotograph(const QImage& strip) {
+    const QImage pixels = strip.convertToFormat(QImage::Format_RGB32);
+    std::unordered_set<QRgb> colours;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        colours.insert(line, line + pixels.width());
+        if (colours.size() > kPhotoColours) return true;
+    }
+    return false;
+}
+
 std::string stripsOfPage(const QImage& page, std::size_t scaleIndex, const fs::path& dir) {
     std::string script;
     const double scale = frontend::kPictureScales[scaleIndex];
     const int stripHeight = static_cast<int>(std::lround(manualpages::kStripHeight * scale));
     for (int top = 0, strip = 0; top < page.height(); top += stripHeight, ++strip) {
         const int resource = windows::pictureResource(scaleIndex, strip);
-        const fs::path file = fs::absolute(dir / (std::to_string(resource) + ".png"));
-        if (!page.copy(0, top, page.width(), std::min(stripHeight, page.height() - top)).save(QString::fromStdString(file.string())))
+        const QImage cut = page.copy(0, top, page.width(), std::min(stripHeight, page.height() - top));
+        const bool jpeg = scale != 1.0 && showsPhotograph(cut);
+        const fs::path file = fs::absolute(dir / (std::to_string(resource) + (jpeg ? ".jpg" : ".png")));
+        if (jpeg)
+            webart::saveCompactJpeg(cut, file, kPhotoJpegQuality);
+        else if (!cut.save(QString::fromStdString(file.string()), "PNG", kSmallestPng))
             throw std::runtime_error("cannot write " + file.string());
         script += std::to_string(resource) + " RCDATA \"" + file.generic_string() + "\"\n";
     }

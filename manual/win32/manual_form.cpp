@@ -36,6 +36,7 @@ bool ManualForm::create(int show) {
     type.cbSize = sizeof(type);
     type.lpfnWndProc = procedure;
     type.hInstance = instance_;
+    type.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(windows::kIconResource));
     type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
     type.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     type.lpszClassName = winplatform::kManualWindowClass;

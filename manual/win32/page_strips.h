@@ -3,7 +3,8 @@
 // The manual's page as Manual.exe embeds it: drawn at build time by the Linux
 // manual's own code (manual/win32/draw_pages.cpp) at a few scales, each cut
 // into strips so that the program decodes only the strips it shows. A strip
-// is the picture windows::pictureResource(scale index, strip number) names.
+// is the picture windows::pictureResource(scale index, strip number) names,
+// a PNG or a JPEG file (manual/win32/draw_pages.cpp chooses).
 #include <array>
 #include <cstddef>
 
@@ -16,8 +17,8 @@ namespace manualpages {
 inline constexpr int kPageWidth = 843;
 // Every strip but the last is this tall, in the page's own pixels.
 inline constexpr int kStripHeight = 256;
-// The scales drawn, as indices of frontend::kPictureScales (1x, 2x): the
-// device's pictures make each scale's page megabytes of PNG.
+// The scales drawn, as indices of frontend::kPictureScales (1x, 2x): each
+// scale's page is a megabyte or two, even with the 2x photographs as JPEG.
 inline constexpr std::array<std::size_t, 2> kScaleIndices{0, 2};
 
 // The drawn scale a screen of pixel ratio `ratio` shows: the least at or

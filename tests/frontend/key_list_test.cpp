@@ -17,14 +17,14 @@ TEST(KeyList, EachFormListsTheKeysTheShellsPlayerMayBind) {
     const struct {
         Shell shell;
         ListForm form;
-    } cases[] = {{Shell::Desktop, ListForm::Text}, {Shell::Browser, ListForm::Text}, {Shell::Desktop, ListForm::Roff},
+    } cases[] = {{Shell::Desktop, ListForm::Text}, {Shell::Browser, ListForm::Text}, {Shell::Windows, ListForm::Text}, {Shell::Desktop, ListForm::Roff},
                  {Shell::Desktop, ListForm::Html}, {Shell::Browser, ListForm::Html}};
     for (const auto& c : cases) {
         const std::string text = withKeyList("before\n[keys]\nafter\n", c.shell, c.form);
         EXPECT_TRUE(text.starts_with("before\n") && text.ends_with("\nafter\n")) << text;
         std::size_t at = 0;  // past the row before
         for (const frontend::Action& a : frontend::kActions) {
-            const bool listed = a.rebindable && (c.shell == Shell::Desktop || a.command == frontend::Command::None);
+            const bool listed = a.rebindable && (c.shell != Shell::Browser || a.command == frontend::Command::None);
             const std::string what(a.what.substr(1, 20));  // its first letter may be a capital
             // Each after the one before it, as the table orders them.
             const std::size_t found = text.find(what, listed ? at : 0);

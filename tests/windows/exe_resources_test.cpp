@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Kestrune.exe as Explorer and the Apps list read it: its version
-// information carries the project's version, and its icon every size
-// Windows shows a program's icon at.
+// Kestrune.exe and Manual.exe as Explorer and the Apps list read them: the
+// version information carries the project's version and the file's own
+// name, and the icon every size Windows shows a program's icon at.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -41,6 +41,10 @@ TEST(ExeResources, TheVersionInformationIsTheProjects) {
         ASSERT_TRUE(VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&text), &length)) << path;
         EXPECT_EQ(std::wstring(text), wideOf(KESTRUNE_EXPECTED_VERSION)) << path;
     }
+    wchar_t* original = nullptr;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\OriginalFilename",
+                               reinterpret_cast<void**>(&original), &length));
+    EXPECT_EQ(std::wstring(original), exePath);
 }
 
 // The icon group's directory as the resource holds it.
@@ -88,7 +92,7 @@ TEST(ExeResources, TheIconHoldsEverySizeWindowsShowsAndLoads) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc != 2) {
-        std::fputs("usage: exe_resources_test <Kestrune.exe>\n", stderr);
+        std::fputs("usage: exe_resources_test <Kestrune.exe or Manual.exe, in the current directory>\n", stderr);
         return 2;
     }
     exePath = wideOf(argv[1]);

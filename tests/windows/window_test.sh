@@ -4,9 +4,10 @@
 # splash, PLAY by Return, the case opened by a click and pixel-equal at 100 %
 # to the Linux window's picture of it, a game by keys changing the screen,
 # full screen by F11 and left by Esc, the zoom's keys, the readme by F2, the
-# menu by a right-click and its About, About by F1, Options > Always on top
-# kept in the settings file, Options > Keys... rebinding Mute to a key used
-# at once, and Exit by Esc in a game;
+# menu by a right-click and its About, About by F1, PAUSED and MUTED printed
+# by P and M as the Linux window prints them, Options > Always on top kept in
+# the settings file, Options > Keys... rebinding Mute to a key used at once,
+# and Exit by Esc in a game;
 # a best written to the registry shown while GAME A is held; then a copy of
 # the folder without one sound: its error box, closed by Return, and the game
 # going on; a zoom kept in the settings file and taken at the next start;
@@ -82,6 +83,24 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 same && e2e_fail "Game A by its key changed nothing"
+
+# P and M in the game: PAUSED and MUTED printed on the case as the Linux
+# window prints them, pixel for pixel at 100 %; P and M again take them away.
+marks=$2
+mark_is() {  # <reference> <area>: the window shows the reference there
+  shot && convert "$E2E_TMP/device.png" -crop "$2" +repage "$E2E_TMP/mark.png" &&
+    [ "$(compare -metric AE "$E2E_TMP/mark.png" "$marks/$1" null: 2>&1)" = 0 ] && echo yes
+}
+paused_mark=252x14+70+240 muted_mark=80x12+120+368
+[ "$(mark_is paused@1x.png $paused_mark)" = yes ] && e2e_fail "PAUSED printed while the game runs"
+e2e_key p
+e2e_wait_output yes mark_is paused@1x.png $paused_mark || e2e_fail "P did not print PAUSED as the Linux window does"
+e2e_key m
+e2e_wait_output yes mark_is muted@1x.png $muted_mark || e2e_fail "M did not print MUTED as the Linux window does"
+e2e_key p
+e2e_key m
+gone() { shot && ! [ "$(mark_is paused@1x.png $paused_mark)" ] && ! [ "$(mark_is muted@1x.png $muted_mark)" ] && echo yes; }
+e2e_wait_output yes gone || e2e_fail "P and M again left a mark printed"
 
 # F11: the whole screen, the device as large as fits, centred between
 # margins of the window colour; Esc leaves it for the window as it was.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // shelltext: one shell's copy of a how-to text written for every shell,
 // its line "[keys]" the list of that shell's keys.
-//   shelltext desktop|browser|man <in> <out>
-// (man: the desktop's, the list as the manual page's paragraphs)
+//   shelltext desktop|windows|browser|man <in> <out>
+// (desktop: the Linux program's; man: the same, the list as the manual
+// page's paragraphs; windows: the Win32 program's folder's)
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -14,8 +15,8 @@
 
 int main(int argc, char** argv) {
     const std::string shell = argc == 4 ? argv[1] : "";
-    if (shell != "desktop" && shell != "browser" && shell != "man") {
-        std::fputs("usage: shelltext desktop|browser|man <in> <out>\n", stderr);
+    if (shell != "desktop" && shell != "windows" && shell != "browser" && shell != "man") {
+        std::fputs("usage: shelltext desktop|windows|browser|man <in> <out>\n", stderr);
         return 2;
     }
     try {
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
         std::stringstream text;
         text << in.rdbuf();
         if (!in) throw std::runtime_error(std::string("cannot read ") + argv[2]);
-        const auto which = shell == "browser" ? frontend::Shell::Browser : frontend::Shell::Desktop;
+        const auto which = shell == "browser"   ? frontend::Shell::Browser
+                           : shell == "windows" ? frontend::Shell::Windows
+                                                : frontend::Shell::Desktop;
         const std::string out = frontend::withKeyList(frontend::forShell(text.str(), which), which,
                                                       shell == "man" ? frontend::ListForm::Roff : frontend::ListForm::Text);
         std::ofstream file(argv[3], std::ios::binary);

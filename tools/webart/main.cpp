@@ -15,7 +15,6 @@
 //   page-texts.txt            NAME=value lines for the page's template
 #include <QApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <QKeySequence>
 #include <QStringList>
@@ -40,6 +39,7 @@
 #include "lcd/whole_screen.h"
 #include "manual/manual_text.h"
 #include "manual/manual_window.h"
+#include "tools/webart/compact_jpeg.h"
 #include "tools/webart/icon_file.h"
 #include "tools/webart/sheet.h"
 #include "view/companion_pictures.h"
@@ -258,16 +258,6 @@ void writeTexts(const fs::path& path) {
 // small to see, and the program's size is mostly these pictures.
 int windowsJpegQuality(double scale) { return scale >= 3.0 ? kSmallPixelJpegQuality : kJpegQuality; }
 
-// A JPEG file as small as its quality allows: optimised Huffman tables and
-// progressive scans change no pixel.
-void saveCompactJpeg(const QImage& image, const fs::path& path, int quality) {
-    QImageWriter writer(QString::fromStdString(path.string()), "jpeg");
-    writer.setQuality(quality);
-    writer.setOptimizedWrite(true);
-    writer.setProgressiveScanWrite(true);
-    if (!writer.write(image)) throw std::runtime_error("cannot write " + path.string());
-}
-
 // The Win32 program's pictures, each a file of its own, numbered as
 // windows/picture_resources.h says, and the resource script that embeds
 // them. At 1x each is the desktop's pixels exactly, losslessly; larger, the
@@ -277,7 +267,7 @@ void writeWindowsPictures(const view::PictureSet& pictures, const fs::path& dir)
     const auto embed = [&](int id, const QImage& image, bool photo, double scale) {
         const bool jpeg = photo && scale != 1.0;
         const fs::path file = fs::absolute(dir / (std::to_string(id) + (jpeg ? ".jpg" : ".png")));
-        if (jpeg) saveCompactJpeg(image, file, windowsJpegQuality(scale));
+        if (jpeg) webart::saveCompactJpeg(image, file, windowsJpegQuality(scale));
         else save(image, file);
         script += std::to_string(id) + " RCDATA \"" + file.generic_string() + "\"\n";
     };
@@ -296,12 +286,12 @@ void writeWindowsPictures(const view::PictureSet& pictures, const fs::path& dir)
         embed(windows::splashResource(s), view::splashPicture(pictures, scale).toImage(), true, scale);
         embed(windows::aboutResource(s), view::authorPhoto(pictures, scale, scale).toImage(), true, scale);
     }
-    // The program's icon, drawn as the Linux one; the first icon is the one Explorer shows.
+    // The programs' icon, drawn as the Linux one and embedded by windows/icon.rc.in;
+    // the first icon is the one Explorer shows.
     std::vector<QImage> icons;
     for (int size : kWindowsIconSizes) icons.push_back(art::drawIcon(size));
     const fs::path icon = fs::absolute(dir / "kestrune.ico");
     writeText(icon, webart::iconFile(icons).toStdString());
-    script += std::to_string(windows::kIconResource) + " ICON \"" + icon.generic_string() + "\"\n";
     writeText(dir / "pictures.rc", script);
 }
 
