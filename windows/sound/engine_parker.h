@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A started XAudio2 engine mixes silence for ever: under Wine some 26 ms of
-// CPU a second with nothing playing. Once every voice has been silent for a
-// short grace period the engine is stopped, and the next play starts it
-// again, as the Linux backend parks its mixing thread. The grace lets the
+// A started XAudio2 engine mixes silence for ever. Once every voice has been
+// silent for a short grace period the engine is stopped (on Windows its
+// thread stops; under Wine only the mixing does), and the next play starts
+// it again, as the Linux backend parks its mixing thread. The grace lets the
 // output end on silence (no click) and keeps the engine running between two
 // beeps of one tick.
 //
