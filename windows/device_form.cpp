@@ -81,7 +81,8 @@ frontend::Size DeviceForm::room() const {
     return {static_cast<int>(work.width / ratio), static_cast<int>(work.height / ratio)};
 }
 
-void DeviceForm::areaChanged(const lcd::Rect& area, std::string_view) {
+void DeviceForm::areaChanged(const lcd::Rect& area, std::string_view what) {
+    if (onAreaChanged) onAreaChanged(what);
     const lcd::Rect r = geometry().deviceRect(area);
     const RECT changed{r.left, r.top, r.left + r.width, r.top + r.height};
     InvalidateRect(window_, &changed, FALSE);

@@ -75,6 +75,9 @@ public:
     void setAlwaysOnTop(bool on);
     bool alwaysOnTop() const;
 
+    // Told of each area to paint again, by its name (the trace).
+    std::function<void(std::string_view what)> onAreaChanged;
+
     // frontend::SessionShell
     platform::Millis now() const override { return clock_.now(); }
     void wakeAt(std::optional<platform::Millis> deadline) override { alarm_.arm(deadline); }

@@ -28,6 +28,7 @@
 #include "windows/sound/xaudio2_backend.h"
 #include "windows/splash_form.h"
 #include "windows/store/registry_store.h"
+#include "windows/trace.h"
 #include "windows/virtual_keys.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -106,8 +107,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     };
     errors.owner = [&] { return IsWindowVisible(form1.handle()) ? form1.handle() : splash.handle(); };
     errors.modal = [&form1](bool up) { form1.keepTimeInModalLoop(up); };
+    // After the device window, so it is gone before the session it watches.
+    const auto trace = windows::Trace::fromEnvironment(clock);
+    if (trace) {
+        trace->watch(form1.session().clock());
+        form1.onAreaChanged = [&trace](std::string_view what) { trace->itemChanged(what); };
+    }
     splash.show();
-    const int status = windows::runMessageLoop(alarm, [&form1] { form1.alarm(); });
+    const int status = windows::runMessageLoop(alarm, [&form1] { form1.alarm(); }, trace.get());
     CoUninitialize();
     return status;
 }

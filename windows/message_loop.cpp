@@ -5,7 +5,7 @@
 
 namespace windows {
 
-int runMessageLoop(WaitableAlarm& alarm, const std::function<void()>& rang) {
+int runMessageLoop(WaitableAlarm& alarm, const std::function<void()>& rang, MessageWatcher* watcher) {
     HANDLE timer = alarm.handle();
     for (;;) {
         // Input already in the queue counts too, so that none waits for the next message.
@@ -14,8 +14,10 @@ int runMessageLoop(WaitableAlarm& alarm, const std::function<void()>& rang) {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) return static_cast<int>(message.wParam);
+            if (watcher) watcher->before(message);
             TranslateMessage(&message);
             DispatchMessageW(&message);
+            if (watcher) watcher->after(message);
         }
     }
 }

@@ -22,6 +22,11 @@ std::int64_t MonotonicClock::counter() const {
 
 platform::Millis MonotonicClock::now() const { return (counter() - origin_) * 1000 / frequency_; }
 
+std::int64_t MonotonicClock::nanoseconds() const {
+    const std::int64_t elapsed = counter() - origin_;
+    return elapsed / frequency_ * 1'000'000'000 + elapsed % frequency_ * 1'000'000'000 / frequency_;
+}
+
 std::int64_t MonotonicClock::ticksUntil(platform::Millis deadline) const {
     const std::int64_t elapsed = counter() - origin_;
     // In 100 ns units, split so that no product overflows in a long run.

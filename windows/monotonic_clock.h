@@ -12,6 +12,8 @@ class MonotonicClock {
 public:
     MonotonicClock();
     platform::Millis now() const;
+    // The same, in nanoseconds (the trace's).
+    std::int64_t nanoseconds() const;
     // From now until `deadline` on this clock, in 100 ns units (none when past).
     std::int64_t ticksUntil(platform::Millis deadline) const;
 

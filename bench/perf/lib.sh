@@ -55,6 +55,28 @@ perf_child_pid() {
   return 1
 }
 
+# One step of play by keys, appended to xdotool script $1: Left or Right,
+# then a pause of 0.1 to 0.3 s, added to the caller's `ms`.
+perf_arrow_step() {
+  if ((RANDOM % 2)); then echo "key Left"; else echo "key Right"; fi >>"$1"
+  local pause=$((100 + RANDOM % 200))
+  echo "sleep 0.$pause" >>"$1"
+  ms=$((ms + pause))
+}
+
+# Waits up to 12 s for trace $1 to record the first showing of a window
+# titled $2...; prints the milliseconds to it from $3 (microseconds since
+# the epoch), read by trace_report $4.
+perf_exposed_ms() {
+  local trace=$1 title=$2 start=$3 report=$4 i exposed
+  for i in $(seq 600); do
+    grep -q " exposed [0-9]* $title" "$trace" 2>/dev/null && break
+    sleep 0.02
+  done
+  exposed=$("$report" exposed "$trace" "$title" | sed -n 's/^exposed_realtime_ns=//p')
+  awk -v e="$exposed" -v s="$start" 'BEGIN {printf "%.1f\n", (e / 1000 - s) / 1000}'
+}
+
 # Plays for $1 seconds on the opened device window $2: the mouse rests on
 # Game A, which is clicked every 2 s (a new game when the last one is over,
 # only the pressed look while one runs), and Left or Right is pressed and
@@ -68,10 +90,7 @@ perf_play() {
       echo "click 1" >>"$script"
       next_click=$((ms + 2000))
     fi
-    if ((RANDOM % 2)); then echo "key Left"; else echo "key Right"; fi >>"$script"
-    local pause=$((100 + RANDOM % 200))
-    echo "sleep 0.$pause" >>"$script"
-    ms=$((ms + pause))
+    perf_arrow_step "$script"
   done
   xdotool "$script"
 }

@@ -20,22 +20,16 @@ mkdir -p "$XDG_CONFIG_HOME"
 # Runs the command $4... in folder $1 with a trace to $2 until its window
 # titled $3 is exposed; prints launch-to-exposed in milliseconds.
 launch() {
-  local dir=$1 trace=$2 title=$3 start pid i exposed
+  local dir=$1 trace=$2 title=$3 pid
   shift 3
   rm -f "$trace"
   (cd "$dir" && echo "$EPOCHREALTIME" >"$trace.launch" && KESTRUNE_TRACE=$trace exec "$@") \
     >/dev/null 2>&1 &
   pid=$!
-  for i in $(seq 200); do
-    grep -q " exposed [0-9]* $title" "$trace" 2>/dev/null && break
-    sleep 0.02
-  done
-  exposed=$("$bench/trace_report" exposed "$trace" "$title" | sed -n 's/^exposed_realtime_ns=//p')
-  start=$(tr -d . <"$trace.launch")  # microseconds
+  perf_exposed_ms "$trace" "$title" "$(tr -d . <"$trace.launch")" "$bench/trace_report"
   # The yardstick quits by itself, so /usr/bin/time can write its figures.
   [ "$title" = Minimal ] || kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  awk -v e="$exposed" -v s="$start" 'BEGIN {printf "%.1f\n", (e / 1000 - s) / 1000}'
 }
 
 # The libraries the program links beyond the yardstick's (the sound

@@ -3,7 +3,8 @@
 // line so the scripts can quote them.
 //   trace_report firing <trace> [timer]   lateness of each timer firing against its nominal time, and the
 //                                         times the game's clock was held with the thread (counted apart)
-//   trace_report keys <trace>             arrow key press to the end of the paint showing the moved boat
+//   trace_report keys <trace> [left right]  arrow key press to the end of the paint showing the moved boat;
+//                                         the arrows' codes are Qt's unless given (Kestrune.exe's: 37 39)
 //   trace_report pads <trace> [presses]   the same for the pad's arrows, from the program having the press
 //                                         and, given the script's log of its presses, from the press itself
 //   trace_report view-keys <trace>        zoom and full-screen key press to the end of the next paint
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -148,13 +150,13 @@ std::vector<BoatMove> boatMoves(const TraceFile& f, const std::function<bool(con
     return moves;
 }
 
-int keys(const TraceFile& f) {
+int keys(const TraceFile& f, int left, int right) {
     int withoutMove = 0;
-    const auto moves = boatMoves(f, [](const Record& r) {
+    const auto moves = boatMoves(f, [left, right](const Record& r) {
         if (r.kind != "key-down") return false;
         int key = 0, repeat = 0;
         std::istringstream(r.rest) >> key >> repeat;
-        return !repeat && (key == kQtKeyLeft || key == kQtKeyRight);
+        return !repeat && (key == left || key == right);
     }, withoutMove);
     std::vector<std::int64_t> latency;
     for (const BoatMove& m : moves) latency.push_back(m.painted - m.press);
@@ -276,11 +278,13 @@ int exposed(const TraceFile& f, const std::string& title) {
 int main(int argc, char* argv[]) {
     const std::string command = argc > 2 ? argv[1] : "";
     if (command == "firing") return firing(read(argv[2]), argc > 3 ? argv[3] : "");
-    if (command == "keys") return keys(read(argv[2]));
+    if (command == "keys")
+        return argc > 4 ? keys(read(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]))
+                        : keys(read(argv[2]), kQtKeyLeft, kQtKeyRight);
     if (command == "pads") return pads(read(argv[2]), argc > 3 ? argv[3] : "");
     if (command == "view-keys") return viewKeys(read(argv[2]));
     if (command == "paints") return paints(read(argv[2]));
     if (command == "exposed" && argc > 3) return exposed(read(argv[2]), argv[3]);
-    std::cerr << "usage: trace_report firing|keys|view-keys|paints <trace> [timer] | pads <trace> [presses] | exposed <trace> <title>\n";
+    std::cerr << "usage: trace_report firing|view-keys|paints <trace> [timer] | keys <trace> [left right] | pads <trace> [presses] | exposed <trace> <title>\n";
     return 2;
 }

@@ -37,10 +37,7 @@ while ((ms < seconds * 1000)); do
     view=$((view + 1))
     next_view=$((ms + every * 1000))
   fi
-  if ((RANDOM % 2)); then echo "key Left"; else echo "key Right"; fi >>"$script"
-  pause=$((100 + RANDOM % 200))
-  echo "sleep 0.$pause" >>"$script"
-  ms=$((ms + pause))
+  perf_arrow_step "$script"
 done
 
 echo "load_before=$(perf_load)"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "windows/sound/engine_parker.h"
 #include "windows/sound/mci_error_text.h"
 #include "windows/sound/xaudio2_engine.h"
 #include "windows/platform/wide_text.h"
@@ -33,7 +34,10 @@ constexpr unsigned kNoDevice = MCIERR_WAVE_OUTPUTSUNSUITABLE;
 XAudio2Backend::XAudio2Backend() = default;
 
 XAudio2Backend::~XAudio2Backend() {
+    // The voices first: they call the parker back.
     for (int slot = 0; slot < sound::kChannelCount; ++slot) close(slot);
+    // Then its checks, which read the slots.
+    parker_.reset();
 }
 
 std::optional<std::string> XAudio2Backend::openDevice() {
@@ -44,7 +48,8 @@ std::optional<std::string> XAudio2Backend::openDevice() {
         deviceError_ = mciErrorText(kNoDevice);
         return deviceError_;
     }
-    if (paused_) audio_->engine().StopEngine();
+    parker_ = std::make_unique<EngineParker>(audio_->engine(), [this] { return silent(); });
+    if (paused_) parker_->pause();
     setVolume(volume_);
     return std::nullopt;
 }
@@ -56,8 +61,10 @@ std::optional<std::string> XAudio2Backend::open(int slot, const std::string& hos
     WaveFile wave = readWaveFile(windowsPath(hostPath));
     if (wave.mciError != 0) return mciErrorText(wave.mciError);
     if (auto error = openDevice()) return error;
+    EngineParker::Access access(*parker_, false);
     Slot& s = slots_[slot];
-    if (FAILED(audio_->engine().CreateSourceVoice(&s.voice, wave.waveFormat()))) {
+    if (FAILED(audio_->engine().CreateSourceVoice(&s.voice, wave.waveFormat(), 0, XAUDIO2_DEFAULT_FREQ_RATIO,
+                                                  parker_->callback()))) {
         s.voice = nullptr;
         return mciErrorText(kNoDevice);
     }
@@ -68,6 +75,7 @@ std::optional<std::string> XAudio2Backend::open(int slot, const std::string& hos
 
 void XAudio2Backend::close(int slot) {
     if (!validSlot(slot) || !slots_[slot].voice) return;
+    EngineParker::Access access(*parker_, false);
     // Returns once the engine no longer reads the voice's sound.
     slots_[slot].voice->DestroyVoice();
     slots_[slot] = Slot{};
@@ -75,6 +83,7 @@ void XAudio2Backend::close(int slot) {
 
 void XAudio2Backend::play(int slot) {
     if (!validSlot(slot) || !slots_[slot].voice) return;
+    EngineParker::Access access(*parker_, true);
     Slot& s = slots_[slot];
     XAUDIO2_VOICE_STATE state;
     s.voice->GetState(&state, XAUDIO2_VOICE_NOSAMPLESPLAYED);
@@ -96,6 +105,7 @@ void XAudio2Backend::play(int slot) {
 
 void XAudio2Backend::stop(int slot) {
     if (!validSlot(slot) || !slots_[slot].voice) return;
+    EngineParker::Access access(*parker_, false);
     slots_[slot].voice->Stop(0);
     slots_[slot].halted = true;
 }
@@ -103,18 +113,26 @@ void XAudio2Backend::stop(int slot) {
 void XAudio2Backend::pauseAll() {
     paused_ = true;
     // The engine stops where it is: every voice waits at its place.
-    if (audio_) audio_->engine().StopEngine();
+    if (parker_) parker_->pause();
 }
 
 void XAudio2Backend::resumeAll() {
     paused_ = false;
-    if (audio_) audio_->engine().StartEngine();
+    if (parker_) parker_->resume();
 }
 
 void XAudio2Backend::setVolume(int percent) {
     volume_ = std::clamp(percent, 0, 100);
     if (audio_) audio_->master().SetVolume(static_cast<float>(volume_) / 100.0f);
 }
+
+bool XAudio2Backend::silent() const {
+    for (int slot = 0; slot < sound::kChannelCount; ++slot)
+        if (playing(slot) && !slots_[slot].halted) return false;
+    return true;
+}
+
+bool XAudio2Backend::engineParked() const { return parker_ && parker_->parked(); }
 
 bool XAudio2Backend::playing(int slot) const {
     if (!validSlot(slot) || !slots_[slot].voice) return false;

@@ -19,6 +19,7 @@ struct IXAudio2SourceVoice;
 namespace windows {
 
 class XAudio2Engine;
+class EngineParker;
 
 class XAudio2Backend final : public sound::Backend {
 public:
@@ -42,6 +43,8 @@ public:
     bool playing(int slot) const;
     // Frames of sound played since the slot was opened.
     unsigned long long framesPlayed(int slot) const;
+    // The engine is stopped because nothing has sounded for a while.
+    bool engineParked() const;
 
 private:
     struct Slot {
@@ -54,8 +57,12 @@ private:
     // Starts the engine unless it runs. Tried once: the same text is given
     // to every later open, and the program goes on silent.
     std::optional<std::string> openDevice();
+    // No voice sounds: each is ended, halted by a stop, or never played.
+    bool silent() const;
 
     std::unique_ptr<XAudio2Engine> audio_;
+    // After the engine, before it is released (the members' reverse order).
+    std::unique_ptr<EngineParker> parker_;
     std::optional<std::string> deviceError_;
     std::array<Slot, sound::kChannelCount> slots_{};
     bool paused_ = false;

@@ -136,5 +136,47 @@ TEST_F(WithDevice, AtNoVolumeNothingReachesTheOutput) {
     EXPECT_TRUE(waitFor([&] { return heardSince(before); }));
 }
 
+// Idle, the engine stops; the next play starts it again and is heard whole.
+// (Wine's audio client goes on writing silence to the output meanwhile: the
+// output's file cannot show the stop.)
+TEST_F(WithDevice, OnceEverySoundHasEndedTheEngineStopsAndTheNextPlayStartsIt) {
+    backend.play(0);
+    ASSERT_TRUE(started(0));
+    EXPECT_FALSE(backend.engineParked()) << "parked while a sound plays";
+    ASSERT_TRUE(ended(0));
+    ASSERT_TRUE(waitFor([&] { return backend.engineParked(); }));
+    const long parked = outputEnd();
+    backend.play(1);
+    EXPECT_FALSE(backend.engineParked());
+    ASSERT_TRUE(started(1));
+    ASSERT_TRUE(ended(1));
+    EXPECT_EQ(backend.framesPlayed(1), kFrames);
+    EXPECT_TRUE(waitFor([&] { return heardSince(parked); }));
+}
+
+TEST_F(WithDevice, AStopParksTheEngineAndThePlayAfterGoesOnWhereItWas) {
+    backend.play(0);
+    ASSERT_TRUE(started(0));
+    backend.stop(0);
+    ASSERT_TRUE(waitFor([&] { return backend.engineParked(); }));
+    const auto halted = backend.framesPlayed(0);
+    EXPECT_LT(halted, kFrames);
+    backend.play(0);
+    ASSERT_TRUE(ended(0));
+    EXPECT_EQ(backend.framesPlayed(0), kFrames);
+}
+
+// Paused while parked: a play waits, and the resume starts the engine.
+TEST_F(WithDevice, PausedWhileParkedAPlayWaitsForTheResume) {
+    ASSERT_TRUE(waitFor([&] { return backend.engineParked(); })) << "nothing played since the open";
+    backend.pauseAll();
+    backend.play(0);
+    Sleep(100);
+    EXPECT_EQ(backend.framesPlayed(0), 0u);
+    backend.resumeAll();
+    ASSERT_TRUE(ended(0));
+    EXPECT_EQ(backend.framesPlayed(0), kFrames);
+}
+
 }  // namespace
 }  // namespace windows_sound_test
