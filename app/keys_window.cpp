@@ -27,8 +27,8 @@ KeysWindow::KeysWindow(frontend::Rebinding& rebinding, const QString& settingsPa
                        QWidget* parent)
     : QWidget(parent, Qt::Window),
       rebinding_(rebinding),
-      dialog_(rebinding, "Choose a key, then Change... (or double-click it) and press its new key or pad button."),
-      kept_(std::move(kept)) {
+      dialog_(rebinding, "Choose a key, then Change... (or double-click it) and press its new key or pad button.",
+              [this] { refresh(); }, std::move(kept)) {
     setWindowTitle(QStringLiteral("Keys"));
     setObjectName("Keys");
     table_ = new QTableWidget(0, 4, this);
@@ -73,14 +73,11 @@ KeysWindow::KeysWindow(frontend::Rebinding& rebinding, const QString& settingsPa
     layout->addLayout(buttons);
     layout->addWidget(footer);
 
-    connect(change_, &QPushButton::clicked, this, &KeysWindow::listen);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, &KeysWindow::listen);
-    connect(keep_, &QPushButton::clicked, this, &KeysWindow::keep);
-    connect(cancel_, &QPushButton::clicked, this, [this] {
-        dialog_.cancel();
-        refresh();
-    });
-    connect(defaults, &QPushButton::clicked, this, &KeysWindow::restoreDefaults);
+    connect(change_, &QPushButton::clicked, this, [this] { dialog_.listen(); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { dialog_.listen(); });
+    connect(keep_, &QPushButton::clicked, this, [this] { dialog_.keep(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { dialog_.cancel(); });
+    connect(defaults, &QPushButton::clicked, this, [this] { dialog_.restoreDefaults(); });
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
         dialog_.choose(row);
         refresh();
@@ -94,14 +91,13 @@ KeysWindow::KeysWindow(frontend::Rebinding& rebinding, const QString& settingsPa
     resize(760, sizeHint().height());
 }
 
-void KeysWindow::listen() {
-    if (dialog_.listen()) refresh();
-}
-
 void KeysWindow::keyPressEvent(QKeyEvent* event) {
     if (!dialog_.listening()) {
         // Return on a row asks for its input, as a double click does.
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return listen();
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            dialog_.listen();
+            return;
+        }
         if (event->key() == Qt::Key_Escape) {
             close();
             return;
@@ -110,32 +106,17 @@ void KeysWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (event->isAutoRepeat() || isModifier(event->key())) return;
     // Esc is the menu's own: it cannot be bound, so it cancels.
-    if (event->key() == Qt::Key_Escape && dialog_.escape()) return refresh();
+    if (event->key() == Qt::Key_Escape) {
+        dialog_.escape();
+        return;
+    }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const std::string name = drivers::keyName(event->key());
-    answer(frontend::InputSource::Key, name.empty() ? name : (ctrl ? "Ctrl+" : "") + name);
+    dialog_.answer(frontend::InputSource::Key, name.empty() ? name : (ctrl ? "Ctrl+" : "") + name);
 }
 
 bool KeysWindow::padButton(int button) {
-    if (!dialog_.listening()) return false;
-    answer(frontend::InputSource::PadButton, drivers::padButtonName(button));
-    return true;
-}
-
-void KeysWindow::answer(frontend::InputSource source, std::string name) {
-    if (dialog_.answer(source, std::move(name))) refresh();
-}
-
-void KeysWindow::keep() {
-    if (!dialog_.keep()) return;
-    refresh();
-    kept_();
-}
-
-void KeysWindow::restoreDefaults() {
-    dialog_.restoreDefaults();
-    refresh();
-    kept_();
+    return dialog_.answer(frontend::InputSource::PadButton, drivers::padButtonName(button));
 }
 
 void KeysWindow::refresh() {

@@ -30,15 +30,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void listen();
-    void answer(frontend::InputSource source, std::string name);
-    void keep();
-    void restoreDefaults();
     void refresh();
 
     frontend::Rebinding& rebinding_;
     frontend::KeysDialog dialog_;
-    std::function<void()> kept_;
     QTableWidget* table_;
     QLabel* status_;
     QPushButton* change_;

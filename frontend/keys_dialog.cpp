@@ -3,8 +3,9 @@
 
 namespace frontend {
 
-KeysDialog::KeysDialog(Rebinding& rebinding, std::string choosing)
-    : rebinding_(rebinding), choosing_(std::move(choosing)) {}
+KeysDialog::KeysDialog(Rebinding& rebinding, std::string choosing, std::function<void()> changed,
+                       std::function<void()> kept)
+    : rebinding_(rebinding), choosing_(std::move(choosing)), changed_(std::move(changed)), kept_(std::move(kept)) {}
 
 std::vector<KeysDialog::Row> KeysDialog::rows() const {
     const InputBindings& bindings = rebinding_.bindings();
@@ -27,18 +28,16 @@ bool KeysDialog::listen() {
     if (!action) return false;
     listening_ = std::string(action->name);
     pressed_.reset();
+    tell(changed_);
     return true;
 }
 
 bool KeysDialog::answer(InputSource source, std::string name, std::string shown) {
     if (!listening()) return false;
-    if (name.empty()) {
-        pressed_ = Pressed{source, {}, {}, "no name"};
-        return true;
-    }
-    std::string why = rebinding_.whyNot(*listening_, source, name);
+    std::string why = name.empty() ? "no name" : rebinding_.whyNot(*listening_, source, name);
     if (shown.empty()) shown = name;
     pressed_ = Pressed{source, std::move(name), std::move(shown), std::move(why)};
+    tell(changed_);
     return true;
 }
 
@@ -52,17 +51,22 @@ bool KeysDialog::keep() {
     if (!listening() || !canKeep()) return false;
     if (!rebinding_.keep(*listening_, pressed_->source, pressed_->name).empty()) return false;
     cancel();
+    tell(kept_);
     return true;
 }
 
 void KeysDialog::cancel() {
     listening_.reset();
     pressed_.reset();
+    tell(changed_);
 }
 
 void KeysDialog::restoreDefaults() {
-    cancel();
+    listening_.reset();
+    pressed_.reset();
     rebinding_.restoreDefaults();
+    tell(changed_);
+    tell(kept_);
 }
 
 std::string KeysDialog::status() const {

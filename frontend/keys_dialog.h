@@ -6,6 +6,7 @@
 // defaults. A shell shows the rows, the status line and its buttons as this
 // says, and hands it the player's choices and inputs; the rules are
 // Rebinding's.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,11 @@ namespace frontend {
 class KeysDialog {
 public:
     // `choosing`: what the status line says while no input is awaited, with
-    // the shell's own way of asking for one.
-    KeysDialog(Rebinding& rebinding, std::string choosing);
+    // the shell's own way of asking for one. `changed`: after each change of
+    // what it shows but the chosen row (the shell shows it anew); `kept`:
+    // after each change of the bindings (the program uses and keeps them).
+    KeysDialog(Rebinding& rebinding, std::string choosing, std::function<void()> changed = {},
+               std::function<void()> kept = {});
 
     // An action and what works it now, as the table shows it.
     struct Row {
@@ -60,6 +64,10 @@ public:
     bool canCancel() const { return listening(); }
 
 private:
+    void tell(const std::function<void()>& hook) const {
+        if (hook) hook();
+    }
+
     struct Pressed {
         InputSource source;
         std::string name;
@@ -69,6 +77,8 @@ private:
 
     Rebinding& rebinding_;
     std::string choosing_;
+    std::function<void()> changed_;
+    std::function<void()> kept_;
     int row_ = -1;
     std::optional<std::string> listening_;  // the action awaiting its input
     std::optional<Pressed> pressed_;

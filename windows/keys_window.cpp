@@ -47,8 +47,8 @@ bool isModifier(WPARAM key) {
 KeysWindow::KeysWindow(HINSTANCE instance, HWND owner, frontend::Rebinding& rebinding, const std::string& settingsPath,
                        std::function<void()> kept)
     : rebinding_(rebinding),
-      dialog_(rebinding, "Choose a key, then Change... (or double-click it) and press its new key or pad button."),
-      kept_(std::move(kept)) {
+      dialog_(rebinding, "Choose a key, then Change... (or double-click it) and press its new key or pad button.",
+              [this] { refresh(); }, std::move(kept)) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     WNDCLASSW type{};
@@ -162,7 +162,6 @@ void KeysWindow::show() {
 
 void KeysWindow::listen() {
     if (!dialog_.listen()) return;
-    refresh();
     // The keys pressed now are the player's answer: they come to this window, not the list or a button.
     SetFocus(window_);
 }
@@ -178,37 +177,26 @@ void KeysWindow::key(WPARAM wParam, LPARAM lParam) {
     if ((lParam & kWasDown) || isModifier(wParam)) return;
     // Esc is the menu's own: it cannot be bound, so it cancels.
     if (wParam == VK_ESCAPE) return cancel();
-    answer(frontend::InputSource::Key, portableKeyName(keyCode(wParam, lParam, GetKeyState(VK_CONTROL) < 0)));
+    dialog_.answer(frontend::InputSource::Key, portableKeyName(keyCode(wParam, lParam, GetKeyState(VK_CONTROL) < 0)));
 }
 
 bool KeysWindow::padButton(int button) {
-    if (!dialog_.listening() || !IsWindowVisible(window_)) return false;
-    answer(frontend::InputSource::PadButton, xinputButtonName(button));
-    return true;
+    return IsWindowVisible(window_) && dialog_.answer(frontend::InputSource::PadButton, xinputButtonName(button));
 }
 
-void KeysWindow::answer(frontend::InputSource source, std::string name) {
-    if (dialog_.answer(source, std::move(name))) refresh();
-}
-
+// After these the keys go back to the list.
 void KeysWindow::keep() {
-    if (!dialog_.keep()) return;
-    refresh();
-    SetFocus(list_);
-    kept_();
+    if (dialog_.keep()) SetFocus(list_);
 }
 
 void KeysWindow::cancel() {
     dialog_.cancel();
-    refresh();
     SetFocus(list_);
 }
 
 void KeysWindow::restoreDefaults() {
     dialog_.restoreDefaults();
-    refresh();
     SetFocus(list_);
-    kept_();
 }
 
 void KeysWindow::refresh() {

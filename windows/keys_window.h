@@ -38,7 +38,6 @@ private:
     void clicked(int id);
     void key(WPARAM wParam, LPARAM lParam);
     void listen();
-    void answer(frontend::InputSource source, std::string name);
     void keep();
     void cancel();
     void restoreDefaults();
@@ -46,7 +45,6 @@ private:
 
     frontend::Rebinding& rebinding_;
     frontend::KeysDialog dialog_;
-    std::function<void()> kept_;
     HFONT font_ = nullptr;
     HWND list_;
     HWND status_;

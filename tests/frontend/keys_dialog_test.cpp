@@ -121,3 +121,31 @@ TEST(KeysDialog, ChangeIsOfferedOnlyForARowWhileNothingIsAwaited) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shell shows the dialog anew after each change, and the program keeps
+// the bindings after each change of them, and only then.
+TEST(KeysDialog, TellsTheShellWhatChangedAndWhenTheBindingsDid) {
+    Rebinding rebinding(fakeTranslators(), IniText(""));
+    int changed = 0;
+    int kept = 0;
+    KeysDialog dialog(rebinding, kChoosing, [&] { ++changed; }, [&] { ++kept; });
+    dialog.choose(rowOf(dialog, "Pause"));
+    EXPECT_EQ(changed, 0) << "the shell shows the row it chose";
+    const struct {
+        Step step;
+        int changed, kept;
+    } steps[] = {
+        {{Op::Key, "F5", false}, 0, 0}, {{Op::Listen}, 1, 0},        {{Op::Key, "A"}, 2, 0},
+        {{Op::Keep, "", false}, 2, 0},  {{Op::Key, "F5"}, 3, 0},     {{Op::Keep}, 4, 1},
+        {{Op::Esc, "", false}, 4, 1},   {{Op::Defaults}, 5, 2},
+    };
+    for (const auto& s : steps) {
+        EXPECT_EQ(run(dialog, s.step), s.step.taken) << static_cast<int>(s.step.op) << " " << s.step.arg;
+        EXPECT_EQ(changed, s.changed) << static_cast<int>(s.step.op) << " " << s.step.arg;
+        EXPECT_EQ(kept, s.kept) << static_cast<int>(s.step.op) << " " << s.step.arg;
+    }
+}
+
+}  // namespace
