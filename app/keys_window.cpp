@@ -16,8 +16,6 @@ namespace {
 
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QString joined(const std::vector<std::string>& names) { return QString::fromStdString(frontend::iniListText(names)); }
-
 bool isModifier(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
            key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R;
@@ -27,7 +25,10 @@ bool isModifier(int key) {
 
 KeysWindow::KeysWindow(frontend::Rebinding& rebinding, const QString& settingsPath, std::function<void()> kept,
                        QWidget* parent)
-    : QWidget(parent, Qt::Window), rebinding_(rebinding), kept_(std::move(kept)) {
+    : QWidget(parent, Qt::Window),
+      rebinding_(rebinding),
+      dialog_(rebinding, "Choose a key, then Change... (or double-click it) and press its new key or pad button.",
+              [this] { refresh(); }, std::move(kept)) {
     setWindowTitle(QStringLiteral("Keys"));
     setObjectName("Keys");
     table_ = new QTableWidget(0, 4, this);
@@ -72,13 +73,14 @@ KeysWindow::KeysWindow(frontend::Rebinding& rebinding, const QString& settingsPa
     layout->addLayout(buttons);
     layout->addWidget(footer);
 
-    connect(change_, &QPushButton::clicked, this, &KeysWindow::listen);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, &KeysWindow::listen);
-    connect(keep_, &QPushButton::clicked, this, &KeysWindow::keep);
-    connect(cancel_, &QPushButton::clicked, this, &KeysWindow::cancel);
-    connect(defaults, &QPushButton::clicked, this, &KeysWindow::restoreDefaults);
-    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
-        if (!listening_) refresh();
+    connect(change_, &QPushButton::clicked, this, [this] { dialog_.listen(); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { dialog_.listen(); });
+    connect(keep_, &QPushButton::clicked, this, [this] { dialog_.keep(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { dialog_.cancel(); });
+    connect(defaults, &QPushButton::clicked, this, [this] { dialog_.restoreDefaults(); });
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        dialog_.choose(row);
+        refresh();
     });
     refresh();
     table_->selectRow(0);
@@ -89,24 +91,13 @@ KeysWindow::KeysWindow(frontend::Rebinding& rebinding, const QString& settingsPa
     resize(760, sizeHint().height());
 }
 
-const frontend::Action* KeysWindow::chosen() const {
-    const auto actions = rebinding_.actions();
-    const int row = table_->currentRow();
-    return row >= 0 && row < static_cast<int>(actions.size()) ? actions[static_cast<std::size_t>(row)] : nullptr;
-}
-
-void KeysWindow::listen() {
-    const frontend::Action* action = chosen();
-    if (!action) return;
-    listening_ = std::string(action->name);
-    pressed_.reset();
-    refresh();
-}
-
 void KeysWindow::keyPressEvent(QKeyEvent* event) {
-    if (!listening_) {
+    if (!dialog_.listening()) {
         // Return on a row asks for its input, as a double click does.
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return listen();
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            dialog_.listen();
+            return;
+        }
         if (event->key() == Qt::Key_Escape) {
             close();
             return;
@@ -115,67 +106,36 @@ void KeysWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (event->isAutoRepeat() || isModifier(event->key())) return;
     // Esc is the menu's own: it cannot be bound, so it cancels.
-    if (event->key() == Qt::Key_Escape) return cancel();
+    if (event->key() == Qt::Key_Escape) {
+        dialog_.escape();
+        return;
+    }
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    pressed(frontend::InputSource::Key, (ctrl ? "Ctrl+" : "") + drivers::keyName(event->key()));
+    const std::string name = drivers::keyName(event->key());
+    dialog_.answer(frontend::InputSource::Key, name.empty() ? name : (ctrl ? "Ctrl+" : "") + name);
 }
 
 bool KeysWindow::padButton(int button) {
-    if (!listening_) return false;
-    pressed(frontend::InputSource::PadButton, drivers::padButtonName(button));
-    return true;
-}
-
-void KeysWindow::pressed(frontend::InputSource source, std::string name) {
-    pressed_ = Pressed{source, name, rebinding_.whyNot(*listening_, source, name)};
-    refresh();
-}
-
-void KeysWindow::keep() {
-    if (!listening_ || !pressed_ || !pressed_->why.empty()) return;
-    rebinding_.keep(*listening_, pressed_->source, pressed_->name);
-    listening_.reset();
-    pressed_.reset();
-    refresh();
-    kept_();
-}
-
-void KeysWindow::cancel() {
-    listening_.reset();
-    pressed_.reset();
-    refresh();
-}
-
-void KeysWindow::restoreDefaults() {
-    cancel();
-    rebinding_.restoreDefaults();
-    refresh();
-    kept_();
+    return dialog_.answer(frontend::InputSource::PadButton, drivers::padButtonName(button));
 }
 
 void KeysWindow::refresh() {
-    const auto actions = rebinding_.actions();
-    table_->setRowCount(static_cast<int>(actions.size()));
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        const frontend::Action& a = *actions[i];
-        const QString cells[] = {text(a.name), joined(rebinding_.bindings().names(a.name, frontend::InputSource::Key)),
-                                 joined(rebinding_.bindings().names(a.name, frontend::InputSource::PadButton)), text(a.what)};
+    const auto rows = dialog_.rows();
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const frontend::KeysDialog::Row& r = rows[i];
+        const QString cells[] = {text(r.name), text(r.keys), text(r.buttons), text(r.what)};
         for (int c = 0; c < 4; ++c) {
             auto* item = table_->item(static_cast<int>(i), c);
             if (!item) table_->setItem(static_cast<int>(i), c, item = new QTableWidgetItem);
             item->setText(cells[c]);
         }
     }
-    table_->setEnabled(!listening_);
-    change_->setEnabled(!listening_ && chosen());
-    cancel_->setEnabled(listening_.has_value());
-    keep_->setEnabled(pressed_ && pressed_->why.empty());
-    if (!listening_) {
-        status_->setText(QStringLiteral("Choose a key, then Change... (or double-click it) and press its new key or pad button."));
-    } else {
-        status_->setText(QString::fromStdString(frontend::Rebinding::awaiting(
-            *listening_, pressed_ ? pressed_->name : std::string(), pressed_ ? pressed_->why : std::string())));
-    }
+    table_->setEnabled(dialog_.canChoose());
+    change_->setEnabled(dialog_.canChange());
+    cancel_->setEnabled(dialog_.canCancel());
+    keep_->setEnabled(dialog_.canKeep());
+    status_->setText(QString::fromStdString(dialog_.status()));
 }
 
 }  // namespace app

@@ -10,9 +10,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
-#include <string>
 
+#include "frontend/keys_dialog.h"
 #include "frontend/rebinding.h"
 
 namespace app {
@@ -25,34 +24,21 @@ public:
 
     // A pad's button went down; taken while an input is awaited.
     bool padButton(int button);
-    bool listening() const { return listening_.has_value(); }
+    bool listening() const { return dialog_.listening(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Pressed {
-        frontend::InputSource source;
-        std::string name;
-        std::string why;  // empty when it may be kept
-    };
-    const frontend::Action* chosen() const;
-    void listen();
-    void pressed(frontend::InputSource source, std::string name);
-    void keep();
-    void cancel();
-    void restoreDefaults();
     void refresh();
 
     frontend::Rebinding& rebinding_;
-    std::function<void()> kept_;
+    frontend::KeysDialog dialog_;
     QTableWidget* table_;
     QLabel* status_;
     QPushButton* change_;
     QPushButton* keep_;
     QPushButton* cancel_;
-    std::optional<std::string> listening_;  // the action awaiting its input
-    std::optional<Pressed> pressed_;
 };
 
 }  // namespace app

@@ -46,7 +46,9 @@ bool isModifier(WPARAM key) {
 
 KeysWindow::KeysWindow(HINSTANCE instance, HWND owner, frontend::Rebinding& rebinding, const std::string& settingsPath,
                        std::function<void()> kept)
-    : rebinding_(rebinding), kept_(std::move(kept)) {
+    : rebinding_(rebinding),
+      dialog_(rebinding, "Choose a key, then Change... (or double-click it) and press its new key or pad button.",
+              [this] { refresh(); }, std::move(kept)) {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     WNDCLASSW type{};
@@ -73,6 +75,8 @@ KeysWindow::KeysWindow(HINSTANCE instance, HWND owner, frontend::Rebinding& rebi
     footer_ = child(WC_STATICW, widen(footer).c_str(), SS_LEFT, kFooter);
     refresh();
     ListView_SetItemState(list_, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    dialog_.choose(0);
+    refresh();
     layOut();
 }
 
@@ -153,27 +157,17 @@ void KeysWindow::show() {
     }
     ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
-    SetFocus(listening_ ? window_ : list_);
-}
-
-const frontend::Action* KeysWindow::chosen() const {
-    const auto actions = rebinding_.actions();
-    const int row = ListView_GetNextItem(list_, -1, LVNI_SELECTED);
-    return row >= 0 && row < static_cast<int>(actions.size()) ? actions[static_cast<std::size_t>(row)] : nullptr;
+    SetFocus(dialog_.listening() ? window_ : list_);
 }
 
 void KeysWindow::listen() {
-    const frontend::Action* action = chosen();
-    if (!action) return;
-    listening_ = std::string(action->name);
-    pressed_.reset();
-    refresh();
+    if (!dialog_.listen()) return;
     // The keys pressed now are the player's answer: they come to this window, not the list or a button.
     SetFocus(window_);
 }
 
 void KeysWindow::key(WPARAM wParam, LPARAM lParam) {
-    if (!listening_) {
+    if (!dialog_.listening()) {
         // Return on a row asks for its input, as a double click does.
         if (wParam == VK_RETURN) return listen();
         if (wParam == VK_ESCAPE) ShowWindow(window_, SW_HIDE);
@@ -183,80 +177,49 @@ void KeysWindow::key(WPARAM wParam, LPARAM lParam) {
     if ((lParam & kWasDown) || isModifier(wParam)) return;
     // Esc is the menu's own: it cannot be bound, so it cancels.
     if (wParam == VK_ESCAPE) return cancel();
-    const std::string name = portableKeyName(keyCode(wParam, lParam, GetKeyState(VK_CONTROL) < 0));
-    if (name.empty()) {
-        pressed_.reset();
-        refresh();
-        return say("That key has no name here: press another.");
-    }
-    pressed(frontend::InputSource::Key, name);
+    dialog_.answer(frontend::InputSource::Key, portableKeyName(keyCode(wParam, lParam, GetKeyState(VK_CONTROL) < 0)));
 }
 
 bool KeysWindow::padButton(int button) {
-    if (!listening_ || !IsWindowVisible(window_)) return false;
-    pressed(frontend::InputSource::PadButton, xinputButtonName(button));
-    return true;
+    return IsWindowVisible(window_) && dialog_.answer(frontend::InputSource::PadButton, xinputButtonName(button));
 }
 
-void KeysWindow::pressed(frontend::InputSource source, std::string name) {
-    std::string why = rebinding_.whyNot(*listening_, source, name);
-    pressed_ = Pressed{source, std::move(name), std::move(why)};
-    refresh();
-}
-
+// After these the keys go back to the list.
 void KeysWindow::keep() {
-    if (!listening_ || !pressed_ || !pressed_->why.empty()) return;
-    rebinding_.keep(*listening_, pressed_->source, pressed_->name);
-    listening_.reset();
-    pressed_.reset();
-    refresh();
-    SetFocus(list_);
-    kept_();
+    if (dialog_.keep()) SetFocus(list_);
 }
 
 void KeysWindow::cancel() {
-    listening_.reset();
-    pressed_.reset();
-    refresh();
+    dialog_.cancel();
     SetFocus(list_);
 }
 
 void KeysWindow::restoreDefaults() {
-    cancel();
-    rebinding_.restoreDefaults();
-    refresh();
-    kept_();
+    dialog_.restoreDefaults();
+    SetFocus(list_);
 }
 
-void KeysWindow::say(const std::string& text) { SetWindowTextW(status_, widen(text).c_str()); }
-
 void KeysWindow::refresh() {
-    const auto actions = rebinding_.actions();
-    const frontend::InputBindings& bindings = rebinding_.bindings();
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        const frontend::Action& a = *actions[i];
-        const std::string cells[] = {std::string(a.name),
-                                     frontend::iniListText(bindings.names(a.name, frontend::InputSource::Key)),
-                                     frontend::iniListText(bindings.names(a.name, frontend::InputSource::PadButton)),
-                                     std::string(a.what)};
+    const auto rows = dialog_.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const frontend::KeysDialog::Row& r = rows[i];
         const int row = static_cast<int>(i);
         if (row >= ListView_GetItemCount(list_)) {
             LVITEMW item{};
             item.iItem = row;
             ListView_InsertItem(list_, &item);
         }
-        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
-            std::wstring text = widen(cells[c]);
-            ListView_SetItemText(list_, row, c, text.data());
+        int column = 0;
+        for (const std::string* cell : {&r.name, &r.keys, &r.buttons, &r.what}) {
+            std::wstring text = widen(*cell);
+            ListView_SetItemText(list_, row, column++, text.data());
         }
     }
-    EnableWindow(list_, !listening_);
-    EnableWindow(change_, !listening_ && chosen());
-    EnableWindow(cancel_, listening_.has_value());
-    EnableWindow(keep_, pressed_ && pressed_->why.empty());
-    if (!listening_) return say("Choose a key, then Change... (or double-click it) and press its new key or pad button.");
-    say(frontend::Rebinding::awaiting(*listening_, pressed_ ? pressed_->name : std::string(),
-                                      pressed_ ? pressed_->why : std::string()));
+    EnableWindow(list_, dialog_.canChoose());
+    EnableWindow(change_, dialog_.canChange());
+    EnableWindow(cancel_, dialog_.canCancel());
+    EnableWindow(keep_, dialog_.canKeep());
+    SetWindowTextW(status_, widen(dialog_.status()).c_str());
 }
 
 LRESULT KeysWindow::notified(const NMHDR& note) {
@@ -268,7 +231,8 @@ LRESULT KeysWindow::notified(const NMHDR& note) {
             if (reinterpret_cast<const NMLVKEYDOWN&>(note).wVKey == VK_ESCAPE) ShowWindow(window_, SW_HIDE);
             break;
         case LVN_ITEMCHANGED:
-            if (!listening_) EnableWindow(change_, chosen() != nullptr);
+            dialog_.choose(ListView_GetNextItem(list_, -1, LVNI_SELECTED));
+            EnableWindow(change_, dialog_.canChange());
             break;
     }
     return 0;
@@ -291,12 +255,12 @@ LRESULT KeysWindow::message(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SYSKEYDOWN:
             // Alt+F4 closes it; while an input is awaited, Alt and F10 are keys, not the window menu's.
-            if (!listening_) break;
+            if (!dialog_.listening()) break;
             [[fallthrough]];
         case WM_KEYDOWN: key(wParam, lParam); return 0;
         case WM_SETFOCUS:
             // The keys go to the list, but for an awaited input.
-            if (!listening_) SetFocus(list_);
+            if (!dialog_.listening()) SetFocus(list_);
             return 0;
         case WM_CLOSE:
             cancel();

@@ -9,9 +9,9 @@
 #include <windows.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 
+#include "frontend/keys_dialog.h"
 #include "frontend/rebinding.h"
 #include "windows/form_window.h"
 
@@ -28,31 +28,23 @@ public:
     void show();
     // A pad's button went down; taken while an input is awaited.
     bool padButton(int button);
-    bool listening() const { return listening_.has_value(); }
+    bool listening() const { return dialog_.listening(); }
 
 private:
-    struct Pressed {
-        frontend::InputSource source;
-        std::string name;
-        std::string why;  // empty when it may be kept
-    };
     LRESULT message(UINT message, WPARAM wParam, LPARAM lParam) override;
     HWND child(const wchar_t* type, const wchar_t* text, DWORD style, int id);
     void layOut();
     LRESULT notified(const NMHDR& note);
     void clicked(int id);
     void key(WPARAM wParam, LPARAM lParam);
-    const frontend::Action* chosen() const;
     void listen();
-    void pressed(frontend::InputSource source, std::string name);
     void keep();
     void cancel();
     void restoreDefaults();
     void refresh();
-    void say(const std::string& text);
 
     frontend::Rebinding& rebinding_;
-    std::function<void()> kept_;
+    frontend::KeysDialog dialog_;
     HFONT font_ = nullptr;
     HWND list_;
     HWND status_;
@@ -61,8 +53,6 @@ private:
     HWND cancel_;
     HWND defaults_;
     HWND footer_;
-    std::optional<std::string> listening_;  // the action awaiting its input
-    std::optional<Pressed> pressed_;
 };
 
 }  // namespace windows

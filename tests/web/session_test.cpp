@@ -272,12 +272,25 @@ TEST_F(SessionTest, KeysAndPadButtonsByTheDesktopsDefaultsAndThePagesOwnKeysLeft
 // device at once, the text to keep read at the next visit, the defaults back.
 TEST_F(SessionTest, KeysChosenOnThePageWorkAtOnceAndAtTheNextVisit) {
     web::PageKeys keys("");
-    EXPECT_EQ(keys.whyNotKey("GameB", "A"), "A is bound to GameA already");
-    EXPECT_EQ(keys.keepKey("GameB", "F1"), "F1 is the window's own key");
-    EXPECT_EQ(keys.keepKey("GameB", "Q"), "");
-    EXPECT_EQ(keys.keepButton("GameB", 3), "");  // the standard layout's y
-    EXPECT_EQ(keys.whyNotButton("Left", 0), "a is bound to GameA already");
-    EXPECT_EQ(keys.whyNotButton("Left", 1), "") << "b was GameB's until y took its place";
+    EXPECT_FALSE(keys.answerKey("Q")) << "nothing awaited";
+    ASSERT_TRUE(keys.listen("GameB"));
+    keys.answerKey("A");
+    EXPECT_EQ(keys.status(), "GameB: A cannot be kept: A is bound to GameA already. Press another.");
+    keys.answerKey("F1");
+    EXPECT_FALSE(keys.keep()) << "F1 is the window's own key";
+    keys.answerKey("Q");
+    EXPECT_TRUE(keys.keep());
+    ASSERT_TRUE(keys.listen("GameB"));
+    keys.answerButton(3);  // the standard layout's y
+    EXPECT_EQ(keys.status(), "GameB: pad y. Keep it, or press another.");
+    EXPECT_TRUE(keys.keep());
+    ASSERT_TRUE(keys.listen("Left"));
+    keys.answerButton(0);
+    EXPECT_EQ(keys.status(), "Left: pad a cannot be kept: a is bound to GameA already. Press another.");
+    keys.answerButton(1);
+    EXPECT_TRUE(keys.canKeep()) << "b was GameB's until y took its place";
+    EXPECT_TRUE(keys.escape());
+    EXPECT_EQ(keys.listeningTo(), "");
     session.useKeys(keys.bindings());
     key("Q", true);
     key("Q", false);

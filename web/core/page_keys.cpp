@@ -10,35 +10,21 @@ std::string PageKeys::buttonName(int button) {
     return name.empty() ? "button " + std::to_string(button) : name;
 }
 
-PageKeys::PageKeys(const std::string& stored) : rebinding_(pageTranslators(), frontend::IniText(stored)) {}
+PageKeys::PageKeys(const std::string& stored)
+    : rebinding_(pageTranslators(), frontend::IniText(stored)),
+      dialog_(rebinding_, "Choose a key to change, then press its new key or pad button.") {}
 
-std::vector<PageKeys::Row> PageKeys::rows() const {
-    std::vector<Row> rows;
-    for (const frontend::Action* a : rebinding_.actions())
-        rows.push_back({std::string(a->name), std::string(a->what),
-                        frontend::iniListText(bindings().names(a->name, frontend::InputSource::Key)),
-                        frontend::iniListText(bindings().names(a->name, frontend::InputSource::PadButton))});
-    return rows;
+bool PageKeys::listen(const std::string& action) {
+    const auto rows = dialog_.rows();
+    int row = 0;
+    while (row < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(row)].name != action) ++row;
+    dialog_.choose(row);
+    return dialog_.listen();
 }
 
-std::string PageKeys::whyNotKey(const std::string& action, const std::string& key) const {
-    return rebinding_.whyNot(action, frontend::InputSource::Key, key);
-}
-
-std::string PageKeys::whyNotButton(const std::string& action, int button) const {
-    return rebinding_.whyNot(action, frontend::InputSource::PadButton, buttonName(button));
-}
-
-std::string PageKeys::keepKey(const std::string& action, const std::string& key) {
-    return rebinding_.keep(action, frontend::InputSource::Key, key);
-}
-
-std::string PageKeys::keepButton(const std::string& action, int button) {
-    return rebinding_.keep(action, frontend::InputSource::PadButton, buttonName(button));
-}
-
-std::string PageKeys::status(const std::string& action, const std::string& input, const std::string& why) const {
-    return frontend::Rebinding::awaiting(action, input, why);
+bool PageKeys::answerButton(int button) {
+    const std::string name = buttonName(button);
+    return dialog_.answer(frontend::InputSource::PadButton, name, "pad " + name);
 }
 
 std::string PageKeys::actionOfKey(const std::string& key) const {

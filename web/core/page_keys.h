@@ -4,9 +4,9 @@
 // storage as a settings text and read at the start, by the same rules as
 // the desktop's settings file (frontend/rebinding.h).
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "frontend/keys_dialog.h"
 #include "frontend/rebinding.h"
 
 namespace web {
@@ -20,22 +20,28 @@ public:
     // A pad's button by its standard index, as Keys... names it.
     static std::string buttonName(int button);
 
-    struct Row {
-        std::string name;
-        std::string what;
-        std::string keys;     // "Return, Enter, Space"
-        std::string buttons;  // "a"
-    };
+    PageKeys(const PageKeys&) = delete;
+    PageKeys& operator=(const PageKeys&) = delete;
+
+    using Row = frontend::KeysDialog::Row;
     // Each action the player may bind on the page, with what works it now.
-    std::vector<Row> rows() const;
-    // As frontend::Rebinding's, a pad's button by its standard index.
-    std::string whyNotKey(const std::string& action, const std::string& key) const;
-    std::string whyNotButton(const std::string& action, int button) const;
-    std::string keepKey(const std::string& action, const std::string& key);
-    std::string keepButton(const std::string& action, int button);
-    void restoreDefaults() { rebinding_.restoreDefaults(); }
-    // What the dialog says while `action` awaits its input (frontend::Rebinding::awaiting).
-    std::string status(const std::string& action, const std::string& input, const std::string& why) const;
+    std::vector<Row> rows() const { return dialog_.rows(); }
+
+    // The dialog (frontend::KeysDialog): a row is asked for by its action's
+    // name, a pad's button answers by its standard index.
+    bool listen(const std::string& action);
+    std::string listeningTo() const { return dialog_.listeningTo(); }
+    bool answerKey(const std::string& key) { return dialog_.answer(frontend::InputSource::Key, key); }
+    bool answerButton(int button);
+    bool escape() { return dialog_.escape(); }
+    bool keep() { return dialog_.keep(); }
+    void cancel() { dialog_.cancel(); }
+    void restoreDefaults() { dialog_.restoreDefaults(); }
+    std::string status() const { return dialog_.status(); }
+    bool refused() const { return dialog_.refused(); }
+    bool canKeep() const { return dialog_.canKeep(); }
+    bool canCancel() const { return dialog_.canCancel(); }
+
     // The text to keep.
     const std::string& text() const { return rebinding_.text(); }
     // The action a key works, "" for none: the splash's PLAY before any device is on.
@@ -44,6 +50,7 @@ public:
 
 private:
     frontend::Rebinding rebinding_;
+    frontend::KeysDialog dialog_;
 };
 
 }  // namespace web

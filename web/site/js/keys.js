@@ -7,18 +7,15 @@
 import { keyName } from './input.js';
 
 export class KeysDialog {
-  // `keys()`: the core's Keys; `buttonName(index)`: a pad button's name;
-  // `kept()`: after each change, to use and keep it; `shown(up)`: the
-  // dialog came or went.
-  constructor(keys, buttonName, kept, shown) {
+  // `keys()`: the core's Keys, which holds the dialog's course (which action
+  // awaits its input, what was pressed, the status line); `kept()`: after
+  // each change, to use and keep it; `shown(up)`: the dialog came or went.
+  constructor(keys, kept, shown) {
     this.keys = keys;
-    this.buttonName = buttonName;
     this.kept = kept;
     this.shown = shown;
     this.element = document.getElementById('keys');
     this.status = document.getElementById('keys-status');
-    this.action = null;   // awaiting its input
-    this.pressed = null;  // {key} or {button}, with why it may not be kept
     this.element.addEventListener('click', (event) => {
       const row = event.target.closest('button[data-action]');
       if (row) return this.listen(row.dataset.action);
@@ -29,20 +26,19 @@ export class KeysDialog {
     });
     // Keys pressed while one is awaited are the answer, not the page's.
     this.element.addEventListener('keydown', (event) => {
-      if (!this.action) return;
+      if (!this.keys().listeningTo()) return;
       event.stopPropagation();
       if (event.key === 'Tab') return;
       event.preventDefault();
       if (event.repeat || ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph'].includes(event.key)) return;
-      const name = keyName(event);
-      if (!name) return this.say(`That key has no name here: press another.`, 'refused');
-      this.press({ key: name, why: this.keys().whyNotKey(this.action, name) });
+      this.keys().answerKey(keyName(event) ?? '');
+      this.show();
     });
     // Esc cancels the wait first, then closes.
     this.element.addEventListener('cancel', (event) => {
-      if (!this.action) return;
+      if (!this.keys().escape()) return;
       event.preventDefault();
-      this.cancel();
+      this.show();
     });
     this.element.addEventListener('close', () => {
       this.cancel();
@@ -62,8 +58,8 @@ export class KeysDialog {
 
   // A pad's button went down: taken while an input is awaited.
   button(index) {
-    if (!this.element.open || !this.action) return false;
-    this.press({ button: index, why: this.keys().whyNotButton(this.action, index) });
+    if (!this.element.open || !this.keys().answerButton(index)) return false;
+    this.show();
     return true;
   }
 
@@ -88,55 +84,40 @@ export class KeysDialog {
   }
 
   listen(action) {
-    this.action = action;
-    this.pressed = null;
+    if (!this.keys().listen(action)) return;
     this.show();
     this.element.focus();
   }
 
-  press(pressed) {
-    this.pressed = pressed;
+  keep() {
+    if (!this.keys().keep()) return;
+    this.kept();
+    this.fill();
     this.show();
   }
 
-  keep() {
-    const { action, pressed } = this;
-    if (!action || !pressed || pressed.why) return;
-    const why = 'key' in pressed ? this.keys().keepKey(action, pressed.key) : this.keys().keepButton(action, pressed.button);
-    if (why) return this.press({ ...pressed, why });
-    this.kept();
-    this.fill();
-    this.cancel();
-  }
-
   cancel() {
-    this.action = null;
-    this.pressed = null;
+    this.keys().cancel();
     this.show();
   }
 
   restoreDefaults() {
-    this.cancel();
     this.keys().restoreDefaults();
     this.kept();
     this.fill();
+    this.show();
   }
 
   show() {
+    const keys = this.keys();
+    const action = keys.listeningTo();
     for (const tr of this.element.querySelectorAll('tbody tr')) {
-      tr.setAttribute('aria-current', String(tr.dataset.name === this.action));
+      tr.setAttribute('aria-current', String(tr.dataset.name === action));
     }
     const button = (name) => this.element.querySelector(`[data-do=${name}]`);
-    button('keep').disabled = !this.pressed || !!this.pressed.why;
-    button('cancel').disabled = !this.action;
-    if (!this.action) return this.say('Choose a key to change, then press its new key or pad button.');
-    const { pressed } = this;
-    const input = !pressed ? '' : 'key' in pressed ? pressed.key : `pad ${this.buttonName(pressed.button)}`;
-    this.say(this.keys().status(this.action, input, pressed?.why ?? ''), pressed?.why ? 'refused' : '');
-  }
-
-  say(text, kind = '') {
-    this.status.textContent = text;
-    this.status.dataset.kind = kind;
+    button('keep').disabled = !keys.canKeep();
+    button('cancel').disabled = !keys.canCancel();
+    this.status.textContent = keys.status();
+    this.status.dataset.kind = keys.refused() ? 'refused' : '';
   }
 }

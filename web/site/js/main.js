@@ -282,7 +282,7 @@ function menuShown(up) {
 }
 const menu = new Menu(commands, menuShown);
 // A game waits while the keys are changed, as while the menu is up.
-const keysDialog = new KeysDialog(() => keys, (button) => core.Keys.buttonName(button), () => {
+const keysDialog = new KeysDialog(() => keys, () => {
   keepSetting(core.Keys.storageKey(), keys.text());
   session?.useKeys(keys);
   describeKeys();
