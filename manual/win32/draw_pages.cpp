@@ -21,6 +21,7 @@
 #include "manual/manual_text.h"
 #include "manual/win32/page_strips.h"
 #include "tools/webart/compact_jpeg.h"
+#include "tools/webart/compact_png.h"
 #include "view/picture_set.h"
 #include "windows/picture_resources.h"
 
@@ -38,8 +39,6 @@ constexpr std::size_t kPhotoColours = 2048;
 // A strip of no more colours than this is a palette PNG: the same pixels,
 // a byte each instead of three, and less than half the file.
 constexpr std::size_t kPaletteColours = 256;
-// Qt's PNG writer at quality 0 compresses hardest; the pixels are the same.
-constexpr int kSmallestPng = 0;
 
 // The strip's colours in their first order, up to one more than `limit`.
 std::vector<QRgb> coloursOf(const QImage& pixels, std::size_t limit) {
@@ -70,11 +69,6 @@ QImage withPalette(const QImage& pixels, const std::vector<QRgb>& colours) {
     return indexed;
 }
 
-void savePng(const QImage& strip, const fs::path& file) {
-    if (!strip.save(QString::fromStdString(file.string()), "PNG", kSmallestPng))
-        throw std::runtime_error("cannot write " + file.string());
-}
-
 std::string stripsOfPage(const QImage& page, std::size_t scaleIndex, const fs::path& dir) {
     std::string script;
     const double scale = frontend::kPictureScales[scaleIndex];
@@ -90,9 +84,9 @@ std::string stripsOfPage(const QImage& page, std::size_t scaleIndex, const fs::p
         if (jpeg)
             webart::saveCompactJpeg(cut, file, kPhotoJpegQuality);
         else if (colours.size() <= kPaletteColours)
-            savePng(withPalette(pixels, colours), file);
+            webart::saveCompactPng(withPalette(pixels, colours), file);
         else
-            savePng(cut, file);
+            webart::saveCompactPng(cut, file);
         script += std::to_string(resource) + " RCDATA \"" + file.generic_string() + "\"\n";
     }
     return script;
