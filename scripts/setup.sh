@@ -19,7 +19,7 @@ fi
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
-  libsdl2-mixer-dev libjpeg62-turbo-dev
+  libsdl2-mixer-dev libjpeg62-turbo-dev libpng-dev
   fonts-liberation
 )
 # The tests, benchmarks and fuzz targets, the desktops the window tests run

@@ -18,7 +18,7 @@ if [ "${1:-}" = --build ]; then
 fi
 
 install_packages cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev \
-  libsdl2-mixer-dev libjpeg62-turbo-dev fonts-liberation emscripten binaryen nodejs
+  libsdl2-mixer-dev libjpeg62-turbo-dev libpng-dev fonts-liberation emscripten binaryen nodejs
 
 native=${NATIVE_BUILD:-build-web/native}
 if [ ! -f "$native/CMakeCache.txt" ]; then

@@ -18,7 +18,7 @@ fi
 build=${1:-build-windows}
 
 install_packages cmake make g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev \
-  g++ qt6-base-dev qt6-qpa-plugins libgl-dev libsdl2-mixer-dev libjpeg62-turbo-dev fonts-liberation \
+  g++ qt6-base-dev qt6-qpa-plugins libgl-dev libsdl2-mixer-dev libjpeg62-turbo-dev libpng-dev fonts-liberation \
   xvfb xdotool x11-utils imagemagick zip wixl
 
 native=$(realpath -m "${NATIVE_BUILD:-build}")  # absolute: the cross build is told where it is

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // manual_pages <dir>: Manual.exe's page, drawn by the Linux manual's own code
 // at each scale of manual/win32/page_strips.h and cut into strips, one PNG
-// or JPEG file each, with manual_pages.rc, the resource script that embeds them.
+// (palette PNG where it can) or JPEG file each, with manual_pages.rc, the resource script that embeds them.
 #include <QApplication>
 #include <QImage>
 
@@ -11,7 +11,9 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "art/item_pictures.h"
 #include "frontend/picture_scales.h"
@@ -19,6 +21,7 @@
 #include "manual/manual_text.h"
 #include "manual/win32/page_strips.h"
 #include "tools/webart/compact_jpeg.h"
+#include "tools/webart/compact_png.h"
 #include "view/picture_set.h"
 #include "windows/picture_resources.h"
 
@@ -33,18 +36,37 @@ namespace {
 constexpr int kPhotoJpegQuality = 90;
 // Text, however smoothed, has a few hundred colours; a photograph thousands.
 constexpr std::size_t kPhotoColours = 2048;
-// Qt's PNG writer at quality 0 compresses hardest; the pixels are the same.
-constexpr int kSmallestPng = 0;
+// A strip of no more colours than this is a palette PNG: the same pixels,
+// a byte each instead of three, and less than half the file.
+constexpr std::size_t kPaletteColours = 256;
 
-bool showsPhotograph(const QImage& strip) {
-    const QImage pixels = strip.convertToFormat(QImage::Format_RGB32);
-    std::unordered_set<QRgb> colours;
+// The strip's colours in their first order, up to one more than `limit`.
+std::vector<QRgb> coloursOf(const QImage& pixels, std::size_t limit) {
+    std::vector<QRgb> order;
+    std::unordered_set<QRgb> seen;
     for (int y = 0; y < pixels.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        colours.insert(line, line + pixels.width());
-        if (colours.size() > kPhotoColours) return true;
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (!seen.insert(line[x]).second) continue;
+            order.push_back(line[x]);
+            if (order.size() > limit) return order;
+        }
     }
-    return false;
+    return order;
+}
+
+// The same pixels as indices into `colours`, which holds every one of them.
+QImage withPalette(const QImage& pixels, const std::vector<QRgb>& colours) {
+    std::unordered_map<QRgb, uchar> index;
+    for (std::size_t i = 0; i < colours.size(); ++i) index.emplace(colours[i], static_cast<uchar>(i));
+    QImage indexed(pixels.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < pixels.width(); ++x) out[x] = index.at(line[x]);
+    }
+    return indexed;
 }
 
 std::string stripsOfPage(const QImage& page, std::size_t scaleIndex, const fs::path& dir) {
@@ -54,12 +76,17 @@ std::string stripsOfPage(const QImage& page, std::size_t scaleIndex, const fs::p
     for (int top = 0, strip = 0; top < page.height(); top += stripHeight, ++strip) {
         const int resource = windows::pictureResource(scaleIndex, strip);
         const QImage cut = page.copy(0, top, page.width(), std::min(stripHeight, page.height() - top));
-        const bool jpeg = scale != 1.0 && showsPhotograph(cut);
+        // As 32-bit values, the form a colour table holds.
+        const QImage pixels = cut.convertToFormat(QImage::Format_ARGB32);
+        const std::vector<QRgb> colours = coloursOf(pixels, kPhotoColours);
+        const bool jpeg = scale != 1.0 && colours.size() > kPhotoColours;
         const fs::path file = fs::absolute(dir / (std::to_string(resource) + (jpeg ? ".jpg" : ".png")));
         if (jpeg)
             webart::saveCompactJpeg(cut, file, kPhotoJpegQuality);
-        else if (!cut.save(QString::fromStdString(file.string()), "PNG", kSmallestPng))
-            throw std::runtime_error("cannot write " + file.string());
+        else if (colours.size() <= kPaletteColours)
+            webart::saveCompactPng(withPalette(pixels, colours), file);
+        else
+            webart::saveCompactPng(cut, file);
         script += std::to_string(resource) + " RCDATA \"" + file.generic_string() + "\"\n";
     }
     return script;

@@ -40,6 +40,7 @@
 #include "manual/manual_text.h"
 #include "manual/manual_window.h"
 #include "tools/webart/compact_jpeg.h"
+#include "tools/webart/compact_png.h"
 #include "tools/webart/icon_file.h"
 #include "tools/webart/sheet.h"
 #include "view/companion_pictures.h"
@@ -263,12 +264,13 @@ int windowsJpegQuality(double scale) { return scale >= 3.0 ? kSmallPixelJpegQual
 // them. At 1x each is the desktop's pixels exactly, losslessly; larger, the
 // photographs are JPEG files.
 void writeWindowsPictures(const view::PictureSet& pictures, const fs::path& dir) {
+    fs::create_directories(dir);
     std::string script;
     const auto embed = [&](int id, const QImage& image, bool photo, double scale) {
         const bool jpeg = photo && scale != 1.0;
         const fs::path file = fs::absolute(dir / (std::to_string(id) + (jpeg ? ".jpg" : ".png")));
         if (jpeg) webart::saveCompactJpeg(image, file, windowsJpegQuality(scale));
-        else save(image, file);
+        else webart::saveCompactPng(image, file);
         script += std::to_string(id) + " RCDATA \"" + file.generic_string() + "\"\n";
     };
     for (std::size_t s = 0; s < frontend::kPictureScales.size(); ++s) {
