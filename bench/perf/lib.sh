@@ -77,21 +77,30 @@ perf_exposed_ms() {
   awk -v e="$exposed" -v s="$start" 'BEGIN {printf "%.1f\n", (e / 1000 - s) / 1000}'
 }
 
+# Writes to file $2 an xdotool script of $1 seconds of play: the line $3
+# (a new game) every 2 s from $4 ms (0 unless given; a game already
+# started waits 2000), and Left or Right pressed and released every 0.1 to
+# 0.3 s. The file may hold a first line already.
+perf_play_script() {
+  local seconds=$1 script=$2 new_game=$3 ms=0 next=${4:-0}
+  while ((ms < seconds * 1000)); do
+    if ((ms >= next)); then
+      echo "$new_game" >>"$script"
+      next=$((ms + 2000))
+    fi
+    perf_arrow_step "$script"
+  done
+}
+
 # Plays for $1 seconds on the opened device window $2: the mouse rests on
 # Game A, which is clicked every 2 s (a new game when the last one is over,
 # only the pressed look while one runs), and Left or Right is pressed and
 # released every 0.1 to 0.3 s. One xdotool runs the whole script, so no
 # process starts during the measurement.
 perf_play() {
-  local seconds=$1 script="$E2E_TMP/play.xdo" ms=0 next_click=0
+  local script="$E2E_TMP/play.xdo"
   echo "mousemove $(perf_device_point "$2" 464 293)" >"$script"
-  while ((ms < seconds * 1000)); do
-    if ((ms >= next_click)); then
-      echo "click 1" >>"$script"
-      next_click=$((ms + 2000))
-    fi
-    perf_arrow_step "$script"
-  done
+  perf_play_script "$1" "$script" "click 1"
   xdotool "$script"
 }
 

@@ -117,15 +117,9 @@ e2e_key a
 from=$(wc -l <"$trace")
 (cd "$bench" && exec wine bare_timer.exe "$E2E_TMP/bare.trace" 25 "$play") >/dev/null 2>&1 &
 bare=$!
-script=$E2E_TMP/play.xdo ms=0 next=2000
+script=$E2E_TMP/play.xdo
 : >"$script"
-while ((ms < play * 1000)); do
-  if ((ms >= next)); then
-    echo "key a" >>"$script"
-    next=$((ms + 2000))
-  fi
-  perf_arrow_step "$script"
-done
+perf_play_script "$play" "$script" "key a" 2000
 xdotool "$script"
 wait "$bare"
 echo "load_after=$(perf_load)"
